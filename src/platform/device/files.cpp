@@ -1,0 +1,47 @@
+#include "platform/device/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <fstream>
+
+namespace gh {
+namespace {
+
+bool WriteAll(int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error) return std::nullopt;
+    std::string bytes(size, '\0');
+    if (!std::ifstream(file, std::ios::binary).read(bytes.data(), std::ssize(bytes))) return std::nullopt;
+    return bytes;
+}
+
+bool ReplaceFile(const std::filesystem::path& file, std::string_view bytes, Durability durability) {
+    std::error_code ignored;
+    std::filesystem::create_directories(file.parent_path(), ignored);
+
+    const std::string draft = file.string() + ".new";
+    const int descriptor = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (descriptor < 0) return false;
+    const bool isWritten =
+        WriteAll(descriptor, bytes) && (durability == Durability::Process || ::fdatasync(descriptor) == 0);
+    if (::close(descriptor) == 0 && isWritten && ::rename(draft.c_str(), file.c_str()) == 0) return true;
+    ::unlink(draft.c_str());
+    return false;
+}
+
+}  // namespace gh

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace gh {
+
+class DrawList;
+class FieldContext;
+struct Value;
+
+// From back to front.
+enum class SortingLayer { Background, Default, WarpBlock, Effect, UI };
+
+// Relative to all the sprite masks that the camera sees, taken together.
+enum class MaskInteraction { None, Inside, Outside };
+
+void ReadField(const Value& value, SortingLayer& out, const FieldContext&);
+void ReadField(const Value& value, MaskInteraction& out, const FieldContext&);
+
+// Anything that is drawn. Within a camera the order is sorting layer, then sorting order, then tree order.
+// Below a canvas, the canvas's layer and order stand in for the drawable's own.
+class Drawable : public Component {
+public:
+    static void Declare(Declaration<Drawable>& d);
+
+    // Called only for frames that are drawn, once for each camera that sees it. It must change nothing that
+    // the game can observe.
+    virtual void Draw(DrawList& list) = 0;
+
+    SortingLayer sortingLayer = SortingLayer::Default;
+    int sortingOrder = 0;
+    MaskInteraction maskInteraction = MaskInteraction::None;
+};
+
+}  // namespace gh

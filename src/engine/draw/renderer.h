@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "engine/base/geometry.h"
+
+struct SDL_Window;
+
+namespace gh {
+
+struct Screenshot {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;  // rows from the top
+
+    // At a screen point, so from the bottom left.
+    Color At(int x, int y) const;
+};
+
+struct DrawStatistics {
+    int drawCalls = 0;
+    int quads = 0;
+};
+
+// Draws the current world with OpenGL. Textures are made at first use, and go when their atlas does.
+class Renderer {
+public:
+    // Both throw std::runtime_error when there is no OpenGL to be had.
+    explicit Renderer(SDL_Window& window);
+    // One with no window, which needs no display.
+    Renderer();
+    ~Renderer();
+
+    // Shows a frame in the window, the world's screen in the middle and bars at its sides.
+    void Present();
+    Screenshot Capture();
+    // Of the last frame.
+    const DrawStatistics& Statistics() const;
+
+private:
+    class Device;
+    std::unique_ptr<Device> _device;
+};
+
+// These draw the world as it stands, opening its offscreen renderer at first use. They throw on failure.
+Screenshot TakeScreenshot();
+void SaveScreenshot(const std::filesystem::path& png);
+
+}  // namespace gh

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/base/geometry.h"
+#include "engine/scene/component.h"
+
+namespace gh {
+
+// One straight move of a node. It takes itself off the node when it ends.
+class PirvMove final : public Component {
+public:
+    // Between two world positions. Takes the first step at once.
+    static void StartMove(Node& target, Vec2 start, Vec2 end, float duration,
+                          std::function<void()> callback = {});
+};
+
+}  // namespace gh

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/draw/drawable.h"
+#include "engine/effects/emitter.h"
+
+namespace gh {
+
+// Plays an emitter on the board or inside a canvas. Whether it is alive follows from its authored times
+// alone, and it takes no steps. Hiding it stops it.
+class ParticleSystem final : public Drawable, private Emitter {
+public:
+    static void Declare(Declaration<ParticleSystem>& d);
+
+    // These three take in the shown systems below this one. Play starts again from the beginning, and
+    // does nothing to a hidden system; Stop takes the particles away at once.
+    void Play();
+    void Stop();
+    bool IsAlive() const;
+
+    float StartLifetime() const { return lifetime.high; }
+    void SetStartLifetime(float seconds) { lifetime = {seconds, seconds}; }
+    float StartDelay() const { return delay; }
+    void SetStartDelay(float seconds) { delay = seconds; }
+
+private:
+    void OnShown() override;
+    void OnHidden() override;
+
+    bool _playsWhenShown = false;
+    bool _isAdditive = false;
+    std::optional<double> _startTime;
+    std::uint64_t _seed = 0;
+};
+
+}  // namespace gh

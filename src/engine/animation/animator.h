@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -8,7 +10,11 @@
 
 namespace gh {
 
-struct AnimationGraph;
+class BoundTrack;
+class FieldContext;
+struct AnimationState;
+struct AnimationTransition;
+struct Value;
 
 // A state machine whose states move nodes along keyframed tracks (docs/animation.md). It enters its
 // first state when shown. What a state changed is put back when that state is left.
@@ -40,25 +46,29 @@ private:
         int value = 0;
         bool isTrigger = false;
     };
-    struct Binding;
 
     void OnShown() override;
     void OnHidden() override;
     void OnLateStep() override;
 
+    void ReadStatesField(const Value& list, const FieldContext& context);
+    void ReadTransitionsField(const Value& list, const FieldContext& context);
+    const AnimationState* FindState(std::string_view name) const;
     void Set(std::string_view name, Parameter parameter);
-    bool TakeTransition();
-    void Enter(int state);
+    bool Allows(const AnimationTransition& transition) const;
+    void TakeTransitions();
+    void Enter(const AnimationState* state);
     void Leave();
     void Advance(float seconds);
     void Pose();
 
-    std::shared_ptr<const AnimationGraph> _graph;
-    std::vector<Ref<Node>> _nodes;       // for each path of the graph
-    std::vector<Parameter> _parameters;  // for each name of the graph
-    std::vector<Binding> _bindings;      // for each track of the state
-    int _state = -1;
-    int _stateWhenShown = 0;
+    std::shared_ptr<const std::vector<AnimationState>> _states;
+    std::shared_ptr<const std::vector<AnimationTransition>> _transitions;
+    std::vector<Ref<Node>> _nodes;  // for each track of each state
+    std::map<std::string, Parameter, std::less<>> _parameters;
+    std::vector<BoundTrack> _tracks;
+    const AnimationState* _state = nullptr;
+    const AnimationState* _stateWhenShown = nullptr;
     float _time = 0;
     bool _isPlaying = false;
     bool _mayChangeState = false;

@@ -18,18 +18,18 @@ enum class Easing { Linear, In, Out, Smooth, Back, Spring, Bounce, Step };
 float Eased(Easing easing, float t);
 
 // Unlike Lerp, these go on past either end, so that an easing can overshoot.
-inline float Blend(float a, float b, float t) {
+inline float Interpolate(float a, float b, float t) {
     return a + (b - a) * t;
 }
-inline Vec2 Blend(Vec2 a, Vec2 b, float t) {
+inline Vec2 Interpolate(Vec2 a, Vec2 b, float t) {
     return a + (b - a) * t;
 }
-inline Color Blend(Color a, Color b, float t) {
+inline Color Interpolate(Color a, Color b, float t) {
     return Lerp(a, b, t);
 }
 // What cannot be mixed holds until the next key.
 template <class T>
-T Blend(const T& a, const T&, float) {
+T Interpolate(const T& a, const T&, float) {
     return a;
 }
 
@@ -53,7 +53,7 @@ struct Curve {
         const Key& last = next[-1];
         if (next == keys.end()) return last.value;
         const float t = (time - last.time) / (next->time - last.time);
-        return Blend(last.value, next->value, Eased(next->easing.value_or(usual), t));
+        return Interpolate(last.value, next->value, Eased(next->easing.value_or(usual), t));
     }
     T AtOr(float time, T otherwise) const { return keys.empty() ? otherwise : At(time); }
 };

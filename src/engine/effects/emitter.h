@@ -20,7 +20,7 @@ void ReadField(const Value& value, Interval& out, const FieldContext& context);
 struct Particle {
     const Sprite* sprite = nullptr;
     Vec2 position{};
-    Vec2 size{};
+    Vec2 scale{};
     float rotation = 0;
     Color color;
 };

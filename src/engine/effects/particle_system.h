@@ -9,9 +9,10 @@ namespace gh {
 
 // Plays an emitter on the board or inside a canvas. Whether it is alive follows from its authored times
 // alone, and it takes no steps. Hiding it stops it.
-class ParticleSystem final : public Drawable, private Emitter {
+class ParticleSystem final : public Drawable, public Emitter {
 public:
     static void Declare(Declaration<ParticleSystem>& d);
+    void Draw(DrawList& list) override;
 
     // These three take in the shown systems below this one. Play starts again from the beginning, and
     // does nothing to a hidden system; Stop takes the particles away at once.
@@ -26,7 +27,9 @@ public:
 
 private:
     void OnShown() override;
-    void OnHidden() override;
+    void OnHidden() override { _startTime.reset(); }
+
+    bool IsAliveAlone() const;
 
     bool _playsWhenShown = false;
     bool _isAdditive = false;

@@ -65,7 +65,8 @@ void AnimationTransition::Declare(Declaration<AnimationTransition>& d) {
     });
 }
 
-std::shared_ptr<const std::vector<AnimationState>> ReadStates(const Value& list, const FieldContext& context) {
+std::shared_ptr<const std::vector<AnimationState>> ReadStates(const Value& list,
+                                                              const FieldContext& context) {
     return Shared<AnimationState>(list, [&] {
         std::vector<AnimationState> states;
         ReadField(list, states, context);

@@ -136,7 +136,8 @@ void Animator::Enter(const AnimationState* state) {
     _isPlaying = state->length > 0 || !state->next.empty();
     _mayChangeState = true;
     for (std::size_t i = 0; i < state->tracks.size(); ++i) {
-        if (const Ref<Node>& node = _nodes.at(state->firstTrack + i)) _tracks.emplace_back(state->tracks[i], *node);
+        if (const Ref<Node>& node = _nodes.at(state->firstTrack + i))
+            _tracks.emplace_back(state->tracks[i], *node);
     }
     Pose();
 }

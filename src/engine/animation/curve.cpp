@@ -36,7 +36,8 @@ float Eased(Easing easing, float t) {
         case Easing::Out: return 1 - left * left;
         case Easing::Smooth: return t * t * (3 - 2 * t);
         case Easing::Back: return 1 + left * left * (1.7f - 2.7f * left);
-        case Easing::Spring: return 1 - left * std::exp(-4.5f * t) * std::cos(4 * std::numbers::pi_v<float> * t);
+        case Easing::Spring:
+            return 1 - left * std::exp(-4.5f * t) * std::cos(4 * std::numbers::pi_v<float> * t);
         case Easing::Bounce: return Bounce(t);
         case Easing::Step: return 0;
     }
@@ -50,7 +51,8 @@ void ReadField(const Value& value, Easing& out, const FieldContext&) {
 
 template <class T>
 void ReadField(const Value& value, Curve<T>& out, const FieldContext& context) {
-    const std::span<const Value> items = value.kind == Value::Kind::List ? std::span(value.items) : std::span(&value, 1);
+    const std::span<const Value> items =
+        value.kind == Value::Kind::List ? std::span(value.items) : std::span(&value, 1);
     out.keys.clear();
     for (const Value& item : items) {
         const std::vector<std::string_view> parts = Split(item.Text(), ':');

@@ -6,7 +6,8 @@
 
 namespace gh {
 
-void PirvFade::StartFade(Node& target, float start, float end, float duration, std::function<void()> callback) {
+void PirvFade::StartFade(Node& target, float start, float end, float duration,
+                         std::function<void()> callback) {
     if (!target.IsActiveInTree()) return;
     const Ref<CanvasGroup> group = &target.GetOrAdd<CanvasGroup>();
     const auto apply = [=](float t) { group->alpha = t < 1 ? Lerp(start, end, t) : end; };

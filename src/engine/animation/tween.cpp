@@ -4,7 +4,8 @@
 
 namespace gh {
 
-Routine Tween(Component* owner, float duration, std::function<void(float)> apply, std::function<void()> callback) {
+Routine Tween(Component* owner, float duration, std::function<void(float)> apply,
+              std::function<void()> callback) {
     for (float elapsed = 0; elapsed < duration;) {
         elapsed += DeltaTime();
         apply(Clamp01(elapsed / duration));

@@ -8,6 +8,7 @@ namespace gh {
 
 // Calls `apply` now and in each frame with the fraction of `duration` that has passed. In the frame after
 // that reaches 1 it calls back and takes `owner` off its node.
-Routine Tween(Component* owner, float duration, std::function<void(float)> apply, std::function<void()> callback);
+Routine Tween(Component* owner, float duration, std::function<void(float)> apply,
+              std::function<void()> callback);
 
 }  // namespace gh

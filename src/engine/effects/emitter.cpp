@@ -57,7 +57,8 @@ struct Motion {
 };
 
 Motion MotionAt(const Emitter& e, Dice& dice, float placeInRound, float age) {
-    const Vec2 heading = Heading(e.direction + (e.even ? (placeInRound - 0.5f) * e.spread : dice.Around(e.spread)));
+    const Vec2 heading =
+        Heading(e.direction + (e.even ? (placeInRound - 0.5f) * e.spread : dice.Around(e.spread)));
     const Vec2 start = Vec2{dice.Around(e.area.x), dice.Around(e.area.y)} + heading * dice.Roll(e.radius);
     const Vec2 launch = heading * dice.Roll(e.speed);
 
@@ -100,7 +101,8 @@ void ReadField(const Value& value, Interval& out, const FieldContext&) {
     const std::string_view word = value.Text();
     const std::size_t dots = word.find("..");
     const std::optional<float> low = ParseFloat(word.substr(0, dots));
-    const std::optional<float> high = dots == std::string_view::npos ? low : ParseFloat(word.substr(dots + 2));
+    const std::optional<float> high =
+        dots == std::string_view::npos ? low : ParseFloat(word.substr(dots + 2));
     if (!low || !high) value.Fail("expected a number, or a range such as 0.5..2");
     out = {std::min(*low, *high), std::max(*low, *high)};
 }
@@ -110,7 +112,8 @@ double Emitter::Length() const {
     return delay + Round(*this).length + lifetime.high;
 }
 
-void Emitter::ForEachParticle(std::uint64_t seed, double age, const std::function<void(const Particle&)>& visit) const {
+void Emitter::ForEachParticle(std::uint64_t seed, double age,
+                              const std::function<void(const Particle&)>& visit) const {
     const double time = age - delay;
     if (sprites.empty() || time < 0 || lifetime.high <= 0) return;
     const Round round(*this);
@@ -122,7 +125,8 @@ void Emitter::ForEachParticle(std::uint64_t seed, double age, const std::functio
 
     for (std::int64_t serial = first * round.count, number = first; number <= last; ++number) {
         for (int i = 0; i < round.count; ++i, ++serial) {
-            const double lived = time - static_cast<double>(number) * round.period - round.length * i / round.count;
+            const double lived =
+                time - static_cast<double>(number) * round.period - round.length * i / round.count;
             Dice dice(seed, serial);
             const float span = dice.Roll(lifetime);
             if (lived < 0 || span <= 0 || (lived >= span && !endless)) continue;

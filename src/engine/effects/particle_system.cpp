@@ -67,7 +67,8 @@ void ParticleSystem::Play() {
 }
 
 void ParticleSystem::Stop() {
-    for (const Ref<ParticleSystem>& system : GetNode().GetAllInTree<ParticleSystem>()) system->_startTime.reset();
+    for (const Ref<ParticleSystem>& system : GetNode().GetAllInTree<ParticleSystem>())
+        system->_startTime.reset();
 }
 
 bool ParticleSystem::IsAlive() const {

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace gh {
+
+// None unless it is a regular file that could be read to its end.
+std::optional<std::string> ReadFileBytes(const std::filesystem::path& file);
+
+}  // namespace gh

@@ -1,0 +1,33 @@
+#include "tools/bake/steps.h"
+
+#include "tools/bake/art/atlases.h"
+#include "tools/bake/texts.h"
+
+namespace gh::bake {
+namespace {
+
+void CopyFolder(Bake& bake, const fs::path& from, const fs::path& to) {
+    const fs::path folder = bake.Content() / from;
+    for (const fs::path& file : FilesBelow(folder))
+        bake.Emit(to / file.lexically_relative(folder), ReadFile(file));
+}
+
+void CopyTables(Bake& bake) {
+    CopyFolder(bake, "tables", "Data");
+}
+
+void CopyTemplates(Bake& bake) {
+    CopyFolder(bake, "templates", "Templates");
+}
+
+constexpr Bake::Stage kSteps[] = {
+    BakeAtlases, BakeBundles, BakeTexts, CopyTables, CopyTemplates,
+};
+
+}  // namespace
+
+std::vector<std::string> BakeEverything(Bake& bake) {
+    return bake.Run(kSteps, {});
+}
+
+}  // namespace gh::bake

@@ -129,6 +129,7 @@ public:
 private:
     friend class Component;
     friend class World;
+    friend class Template;
     friend class TemplateBuilder;
 
     template <class T>

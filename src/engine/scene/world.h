@@ -88,6 +88,7 @@ public:
     const std::string& SceneName() const;
     // Its children are the scenes' roots: first what is kept across loads, then each loaded scene.
     Node& Root() const { return *_root; }
+    Node& ActiveScene() const { return *_activeScene; }
     // At the top of the active scene.
     Node& CreateNode(std::string name);
     // These three see active nodes only, and give the first in tree order.

@@ -58,7 +58,7 @@ void ReadField(const Value& value, std::vector<T>& out, const FieldContext& cont
     out.clear();
     for (const Value& item : value.List()) {
         T element{};
-        if (item.kind != Value::Kind::Text || !item.text.empty()) ReadField(item, element, context);
+        if (!item.IsEmpty()) ReadField(item, element, context);
         out.push_back(std::move(element));
     }
 }

@@ -42,6 +42,10 @@ public:
     void Check() const;
 
 private:
+    friend class World;
+    // Outside any scene, so nothing in it is created yet.
+    std::unique_ptr<Node> Build() const;
+
     explicit Template(std::shared_ptr<const NodePlan> plan) : _plan(std::move(plan)) {}
     std::shared_ptr<const NodePlan> _plan;
 };

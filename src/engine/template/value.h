@@ -29,6 +29,7 @@ struct Value {
     std::vector<Value> items;
     SourcePlace place;
 
+    bool IsEmpty() const { return kind == Kind::Text && text.empty(); }
     // Throws a ContentError that names the file, the line and the field.
     [[noreturn]] void Fail(std::string_view problem) const;
     // These fail when the value is of another kind.

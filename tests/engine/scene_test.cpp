@@ -1,0 +1,233 @@
+#include <gmock/gmock.h>
+
+#include <atomic>
+#include <thread>
+
+#include "engine/base/log.h"
+#include "engine/scene/worker_task.h"
+#include "engine/scene/world.h"
+#include "engine/template/declaration.h"
+#include "tests/support/folders.h"
+
+namespace gh {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+struct Trace {
+    std::vector<std::string> lines;
+};
+
+void Note(std::string line) {
+    World::Current().State<Trace>().lines.push_back(std::move(line));
+}
+
+std::vector<std::string> TakeNotes() {
+    return std::exchange(World::Current().State<Trace>().lines, {});
+}
+
+class Witness : public Component {
+    void Say(const char* what) { Note(GetNode().Name() + " " + what); }
+    void OnCreated() override { Say("created"); }
+    void OnShown() override { Say("shown"); }
+    void OnStarted() override { Say("started"); }
+    void OnStep() override { Say("step"); }
+    void OnLateStep() override { Say("late"); }
+    void OnHidden() override { Say("hidden"); }
+    void OnDestroyed() override { Say("destroyed"); }
+};
+GH_COMPONENT(Witness);
+
+template <class Wait>
+Routine NoteAfter(Wait wait, std::string line) {
+    co_await std::move(wait);
+    Note(line);
+}
+
+class Scene : public testing::Test {
+protected:
+    Component& NewOwner() { return world.CreateNode("owner").Add<Component>(); }
+
+    TemporaryFolder resources;
+    World world{{.resourceFolders = {resources.Path()}}};
+};
+
+TEST_F(Scene, LifecycleRunsInsideTheCallsThatCauseIt) {
+    Node& parent = world.CreateNode("a");
+    parent.SetActive(false);
+    parent.Add<Witness>();
+    const Ref<Witness> child = &parent.AddChild("b").Add<Witness>();
+    EXPECT_THAT(TakeNotes(), IsEmpty());
+
+    parent.SetActive(true);
+    EXPECT_THAT(TakeNotes(), ElementsAre("a created", "b created", "a shown", "b shown"));
+    world.Step();
+    EXPECT_THAT(TakeNotes(), ElementsAre("a started", "b started", "a step", "b step", "a late", "b late"));
+
+    parent.SetActive(false);
+    world.Step();
+    parent.SetActive(true);
+    child->SetEnabled(false);
+    EXPECT_THAT(TakeNotes(), ElementsAre("a hidden", "b hidden", "a shown", "b shown", "b hidden"));
+
+    parent.Destroy();
+    EXPECT_TRUE(child);
+    world.Step();
+    EXPECT_THAT(TakeNotes(), ElementsAre("a step", "a late", "a hidden", "a destroyed", "b destroyed"));
+    EXPECT_FALSE(child);
+}
+
+TEST_F(Scene, AFrameRunsItsStepsInOrder) {
+    Component& owner = NewOwner();
+    owner.StartRoutine(NoteAfter(EndOfFrame(), "end of frame"));
+    owner.StartRoutine(NoteAfter(NextFrame(), "routine"));
+    world.CreateNode("a").Add<Witness>().Remove();
+    world.Post([] { Note("answer"); });
+    world.OnInput.Add(&owner, [] { Note("input"); });
+    TakeNotes();
+
+    world.Step(5, [] { Note("draw"); });
+    EXPECT_THAT(TakeNotes(), ElementsAre("input", "answer", "a started", "a step", "routine", "a late",
+                                         "end of frame", "draw", "a hidden", "a destroyed"));
+    EXPECT_EQ(world.DeltaTime(), World::kLongestFrame);
+}
+
+TEST_F(Scene, WaitsEndOnTheirFrame) {
+    Component& owner = NewOwner();
+    const auto framesOf = [&](Routine routine) {
+        const RoutineHandle handle = owner.StartRoutine(std::move(routine));
+        int frames = 0;
+        for (; handle.IsRunning(); ++frames) world.Step();
+        return frames;
+    };
+    EXPECT_EQ(framesOf(NoteAfter(Seconds(0), "")), 1);
+    EXPECT_EQ(framesOf(NoteAfter(Seconds(0.5f), "")), 30);
+    EXPECT_EQ(framesOf(NoteAfter(Until([] { return true; }), "")), 0);
+    EXPECT_EQ(framesOf(NoteAfter(Until([&, end = world.Frame() + 3] { return world.Frame() == end; }), "")),
+              3);
+    EXPECT_EQ(framesOf(NoteAfter(NoteAfter(NextFrame(), ""), "")), 1);
+    world.timeScale = 2;
+    EXPECT_EQ(framesOf(NoteAfter(Seconds(0.5f), "")), 15);
+}
+
+Routine ActThenGoOn(std::function<void()> act) {
+    co_await NextFrame();
+    act();
+    Note("ran on");
+    co_await NextFrame();
+    Note("resumed");
+}
+
+Routine ActAtOnce(std::function<void()> act) {
+    act();
+    co_await NextFrame();
+    Note("inner resumed");
+}
+
+TEST_F(Scene, ARoutineThatEndsItsOwnerRunsOnToItsNextWait) {
+    resources.Write("Templates/Scenes/next.tpl", "Next:");
+    const std::function<void(Component&)> endings[] = {
+        [](Component& owner) { owner.GetNode().SetActive(false); },
+        [](Component& owner) { owner.GetNode().Destroy(); },
+        [](Component& owner) { owner.Remove(); },
+        [](Component& owner) { owner.StopAllRoutines(); },
+        [](Component& owner) { owner.StartRoutine(ActAtOnce([&] { owner.GetNode().SetActive(false); })); },
+        [](Component&) { World::Current().LoadScene("Next"); },
+    };
+    for (const auto& ending : endings) {
+        Component& owner = NewOwner();
+        owner.StartRoutine(NoteAfter(ActThenGoOn([&] { ending(owner); }), "outer resumed"));
+        owner.StartRoutine(NoteAfter(Seconds(0.03), "sibling resumed"));
+        world.StepFrames(4);
+        EXPECT_THAT(TakeNotes(), ElementsAre("ran on"));
+    }
+}
+
+TEST_F(Scene, AFailureEndsOnlyTheRoutineThatItIsIn) {
+    const LogCapture log;
+    Component& owner = NewOwner();
+    owner.StartRoutine(NoteAfter(ActThenGoOn([] { Ref<Node>()->Destroy(); }), "outer resumed"));
+    owner.StartRoutine(NoteAfter(NextFrame(), "sibling resumed"));
+    world.StepFrames(3);
+    EXPECT_THAT(TakeNotes(), ElementsAre("sibling resumed"));
+    EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("on owner: followed a reference")));
+}
+
+TEST_F(Scene, ALoadReplacesAllButWhatIsKept) {
+    resources.Write("Templates/Scenes/all.tpl",
+                    "First:\n  Keep:\n  Lose:\n    + Witness\nExtra:\n  Added:\n"
+                    "Second:\n  New: tag=rig\n    + Witness\n");
+    world.LoadScene("First");
+    world.LoadSceneAdditively("Extra");
+    world.Step();
+    EXPECT_TRUE(world.FindNode("Added"));
+    world.FindNode("Keep")->KeepAcrossScenes();
+    auto answer = WhileAlive(world.FindNode("Lose").Get(), [] { Note("answered"); });
+    world.Step();
+    TakeNotes();
+
+    world.LoadScene("Second");
+    EXPECT_EQ(world.SceneName(), "First");
+    world.Step();
+    answer();
+    EXPECT_THAT(TakeNotes(), ElementsAre("Lose step", "Lose late", "Lose hidden", "Lose destroyed",
+                                         "New created", "New shown"));
+    EXPECT_TRUE(world.FindNode("Keep"));
+    EXPECT_FALSE(world.FindNode("Added"));
+    EXPECT_EQ(world.FindNodeWithTag("rig")->Path(), "New");
+
+    const LogCapture log;
+    world.LoadScene("Missing");
+    world.Step();
+    EXPECT_EQ(world.SceneName(), "Second");
+    EXPECT_EQ(log.Errors().size(), 1u);
+}
+
+TEST_F(Scene, RectanglesFollowTheirParents) {
+    Node& parent = world.CreateNode("parent");
+    parent.SetSize({200, 100});
+    parent.SetPivot({0, 0});
+    parent.SetScale(2);
+    Node& bar = parent.AddChild("bar");
+    bar.SetAnchors({0, 1}, {1, 1});
+    bar.SetOffsets({10, -20}, {-30, 0});
+    EXPECT_EQ(bar.Size(), Vec2(160, 20));
+    EXPECT_EQ(bar.WorldPosition(), Vec2(180, 180));
+
+    Node& dot = bar.AddChild("dot");
+    dot.SetWorldPosition({200, 100});
+    EXPECT_EQ(dot.LocalPosition(), Vec2(10, -40));
+    dot.SetParentInPlace(nullptr);
+    EXPECT_EQ(dot.LocalPosition(), Vec2(200, 100));
+    EXPECT_EQ(dot.Scale(), Vec2(2, 2));
+    EXPECT_THROW(parent.SetParent(&bar), std::logic_error);
+}
+
+TEST_F(Scene, ASteppedTaskEndsAtTheNextFrame) {
+    const WorkerTask task([] { throw std::runtime_error("no luck"); });
+    EXPECT_FALSE(task.IsDone());
+    world.Step();
+    EXPECT_TRUE(task.IsDone());
+    EXPECT_EQ(task.Failure(), "no luck");
+}
+
+TEST(SceneThreads, ALiveTaskRunsBesideTheFrames) {
+    World world({.isStepped = false});
+    std::atomic<bool> mayEnd = false;
+    std::thread::id worker;
+    const WorkerTask task([&] {
+        mayEnd.wait(false);
+        worker = std::this_thread::get_id();
+    });
+    world.StepFrames(3);
+    EXPECT_FALSE(task.IsDone());
+    mayEnd = true;
+    mayEnd.notify_one();
+    while (!task.IsDone()) world.Step();
+    EXPECT_NE(worker, std::this_thread::get_id());
+}
+
+}  // namespace
+}  // namespace gh

@@ -36,6 +36,7 @@ public:
     int sortingOrder = 0;
 
 private:
+    void OnCreated() override { FitToScreen(); }
     void OnShown() override;
     void OnHidden() override;
     void OnStep() override { FitToScreen(); }

@@ -20,6 +20,10 @@ void ReadField(const Value& value, Blend& out, const FieldContext&);
 // Bottom left, bottom right, top right, top left.
 using Quad = std::array<Vec2, 4>;
 Quad CornersOf(const Rect& rect);
+// The upright rectangle around `rect` once it is transformed.
+Rect BoundsOf(const Rect& rect, const Affine& transform);
+// Of no size when they do not meet.
+Rect Intersection(const Rect& a, const Rect& b);
 
 // The textured quads of a frame. A drawable adds them in its node's own space; a sprite that is none
 // draws plain colour. Quads from one atlas page share a draw call, whatever their blend.
@@ -30,6 +34,8 @@ public:
     // From now on this drawable's points are in another space: Affine{} is the world's.
     void SetTransform(const Affine& toWorld);
     const Affine& ToScreen() const { return _toScreen; }
+    // Cuts off what this drawable's stretched, sliced and tiled sprites have outside `rect`.
+    void CropTo(const Rect& rect) { _crop = rect; }
 
     // At its own size, with its pivot at the origin of `place`.
     void AddSprite(const Sprite& sprite, const Affine& place, Color color, Blend blend = Blend::Normal);
@@ -69,17 +75,23 @@ public:
         std::size_t vertexCount = 0;
     };
 
-    void Clear();
+    void Clear(Vec2 screenSize);
     void Begin(const Context& context);
+    // Makes the next quad begin a batch, and gives that batch's index.
+    std::size_t EndBatch();
     std::span<const Vertex> Vertices() const { return _vertices; }
     std::span<const Batch> Batches() const { return _batches; }
 
 private:
+    void AddPart(const Sprite& sprite, const Rect& rect, const Rect& part, Color color, Blend blend);
     void Push(const Sprite& sprite, const GlyphPage* glyphs, const Quad& onScreen, const Quad& uv,
               Color color, Blend blend);
 
     Context _context;
     Affine _toScreen;
+    std::optional<Rect> _crop;
+    float _screenHeight = 0;
+    bool _isBatchOpen = false;
     std::vector<Vertex> _vertices;
     std::vector<Batch> _batches;
 };

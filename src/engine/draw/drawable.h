@@ -11,7 +11,7 @@ struct Value;
 // From back to front.
 enum class SortingLayer { Background, Default, WarpBlock, Effect, UI };
 
-// Relative to all the sprite masks that the camera sees, taken together.
+// Relative to all the sprite masks that the camera sees, taken together. A camera that sees none ignores it.
 enum class MaskInteraction { None, Inside, Outside };
 
 void ReadField(const Value& value, SortingLayer& out, const FieldContext&);

@@ -40,6 +40,7 @@ public:
 
 private:
     void OnCreated() override;
+    bool IsUnsized() const;
     void DrawWhole(DrawList& list, const Rect& rect) const;
     void DrawRadial(DrawList& list, const Rect& rect, float amount) const;
 };

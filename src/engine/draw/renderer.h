@@ -41,7 +41,7 @@ public:
     const DrawStatistics& Statistics() const;
 
 private:
-    class Device;
+    struct Device;
     std::unique_ptr<Device> _device;
 };
 

@@ -3,11 +3,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/draw/graphic.h"
 
 namespace gh {
 
+struct ShapedText;
 struct TextLayout;
 
 enum class TextAlign { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
@@ -65,8 +67,10 @@ public:
 
 private:
     struct Cache;
+    const ShapedText& Shaped() const;
     const TextLayout& Layout() const;
-    Vec2 LineOrigin(const TextLayout& layout, int line) const;
+    // The left end of each line, half way up its letters.
+    std::vector<Vec2> LineOrigins(const TextLayout& layout) const;
 
     std::string _text;
     std::unique_ptr<Cache> _cache;

@@ -19,5 +19,6 @@ std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view text);
 // The characters as a reader counts them (grapheme clusters), which is how Text counts them too.
 std::vector<std::string> SplitCharacters(std::string_view text);
+std::vector<std::u32string_view> SplitCharacters(std::u32string_view text);
 
 }  // namespace gh

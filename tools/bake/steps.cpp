@@ -20,8 +20,12 @@ void CopyTemplates(Bake& bake) {
     CopyFolder(bake, "templates", "Templates");
 }
 
+void CopySite(Bake& bake) {
+    CopyFolder(bake, "site", "Site");
+}
+
 constexpr Bake::Stage kSteps[] = {
-    BakeAtlases, BakeBundles, BakeTexts, CopyTables, CopyTemplates,
+    BakeAtlases, BakeBundles, BakeTexts, CopyTables, CopyTemplates, CopySite,
 };
 
 }  // namespace

@@ -36,4 +36,8 @@ void Type(std::string text) {
     PostAndStep({.kind = Text, .text = std::move(text)});
 }
 
+void SetFocus(bool hasFocus) {
+    PostAndStep({hasFocus ? FocusGained : FocusLost});
+}
+
 }  // namespace gh

@@ -11,5 +11,6 @@ void Tap(Vec2 screenPoint);
 void Drag(Vec2 from, Vec2 to);
 void PressKey(Key key);
 void Type(std::string text);
+void SetFocus(bool hasFocus);
 
 }  // namespace gh

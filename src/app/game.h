@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/scene/world.h"
+#include "platform/platform.h"
+
+namespace gh {
+
+struct GameOptions {
+    WorldOptions world;
+    PlatformOptions platform;
+};
+
+// One run of the whole game: a world with every folder wired into it, about to load its first scene.
+// The window's loop and the driver both just step it.
+class Game {
+public:
+    // Throws when the data folder cannot be used.
+    explicit Game(GameOptions options);
+    ~Game();
+
+    World& GetWorld() { return _world; }
+
+private:
+    World _world;
+};
+
+}  // namespace gh

@@ -1,0 +1,120 @@
+#include "tools/driver/driver.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/ui/ui_manager.h"
+#include "engine/base/log.h"
+#include "engine/draw/screen.h"
+#include "engine/text/text.h"
+#include "engine/ui/button.h"
+#include "tools/gestures/gestures.h"
+
+namespace gh {
+namespace {
+
+// The middle if that is free; failing that, a spot near an edge that nothing covers.
+std::optional<Vec2> FindPointToPress(const Ref<PointerHandler>& handler) {
+    const Rect rect = ScreenRect(handler->GetNode());
+    const Rect screen{{}, World::Current().ScreenSize()};
+    for (const float y : {0.5f, 0.2f, 0.8f, 0.04f, 0.96f}) {
+        for (const float x : {0.5f, 0.2f, 0.8f}) {
+            const Vec2 exact = rect.min + rect.size * Vec2(x, y);
+            const Vec2 point{std::round(exact.x), std::round(exact.y)};
+            if (screen.Contains(point) && PointerHandler::PressTargetAt(point) == handler) return point;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Vec2> FindButton(const std::vector<ButtonInfo>& buttons, std::string_view name) {
+    const std::string tail = '/' + std::string(name);
+    for (const ButtonInfo& button : buttons) {
+        if (button.handler == name || button.path == name) return button.point;
+    }
+    for (const ButtonInfo& button : buttons) {
+        if (button.path.ends_with(tail)) return button.point;
+    }
+    return std::nullopt;
+}
+
+GameOptions ForDriving(GameOptions options) {
+    options.world.isStepped = true;
+    if (options.platform.locale.empty()) options.platform.locale = "en_US";
+    return options;
+}
+
+}  // namespace
+
+Vec2 FlipScreenPoint(Vec2 point) {
+    return {point.x, World::Current().ScreenSize().y - point.y};
+}
+
+Driver::Driver(GameOptions options) : _earlierErrors(LoggedErrorCount()), _game(ForDriving(std::move(options))) {}
+
+void Driver::Step(int frames) {
+    for (int i = 0; i < frames && !GetWorld().IsQuitting(); ++i) GetWorld().Step();
+}
+
+void Driver::StepUntil(const std::function<bool()>& isReached, std::string_view what) {
+    for (int frames = 0; !isReached() && !GetWorld().IsQuitting(); ++frames) {
+        if (frames == kPatienceSeconds * 60) {
+            const std::vector<std::string> popups = UIManager::Instance().PopupNames();
+            throw std::runtime_error(fmt::format("no {} after {} s, in {} with {} on top", what, kPatienceSeconds,
+                                                 GetWorld().SceneName(), popups.empty() ? "no popup" : popups.back()));
+        }
+        Step();
+    }
+}
+
+void Driver::UntilScene(std::string_view name) {
+    StepUntil([&] { return GetWorld().SceneName() == name; }, name);
+}
+
+void Driver::UntilPopup(std::string_view name) {
+    StepUntil([&] { return std::ranges::count(UIManager::Instance().PopupNames(), name) > 0; }, name);
+}
+
+void Driver::Click(std::string_view name) {
+    const std::optional<Vec2> point = FindButton(Buttons(), name);
+    if (!point) throw std::runtime_error(fmt::format("there is no button {} to press", name));
+    Tap(FlipScreenPoint(*point));
+}
+
+bool Driver::CanClick(std::string_view name) const {
+    return FindButton(Buttons(), name).has_value();
+}
+
+void Driver::Advance(double seconds) {
+    const bool hadFocus = GetWorld().HasFocus();
+    SetFocus(false);
+    GetWorld().SkipTime(seconds);
+    SetFocus(hadFocus);
+}
+
+std::vector<ButtonInfo> Driver::Buttons() const {
+    std::vector<ButtonInfo> buttons;
+    for (const Ref<PointerHandler>& handler : World::Current().Root().GetAllInTree<PointerHandler>()) {
+        const auto* button = dynamic_cast<const Button*>(handler.Get());
+        if (!handler->IsShown() || (button && !button->IsInteractable())) continue;
+        if (const std::optional<Vec2> point = FindPointToPress(handler)) {
+            buttons.push_back({handler->GetNode().Path(), button ? button->HandlerName() : "", FlipScreenPoint(*point)});
+        }
+    }
+    return buttons;
+}
+
+std::vector<std::string> Driver::Texts() const {
+    std::vector<std::string> texts;
+    for (const Ref<Text>& text : World::Current().Root().GetAllInTree<Text>()) {
+        if (!text->IsShown() || text->GetText().empty() || !IsVisibleOnScreen(text->GetNode())) continue;
+        texts.push_back(text->PlainText());
+    }
+    return texts;
+}
+
+int Driver::Errors() const {
+    return LoggedErrorCount() - _earlierErrors;
+}
+
+}  // namespace gh

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/game.h"
+
+namespace gh {
+
+// Something that a player could press now, at a point in pixels from the top left.
+struct ButtonInfo {
+    std::string path;
+    std::string handler;
+    Vec2 point;
+};
+
+// The whole, unchanged game in a stepped run, played through real input (docs/driver.md).
+// Whatever cannot be done throws std::runtime_error.
+class Driver {
+public:
+    static constexpr int kPatienceSeconds = 120;
+
+    explicit Driver(GameOptions options);
+
+    // One command of the driver's language. Gives what it adds to the answer: a JSON object, as text.
+    std::string Run(std::string_view command);
+
+    World& GetWorld() { return _game.GetWorld(); }
+    // These stop early when the game quits.
+    void Step(int frames = 1);
+    void StepUntil(const std::function<bool()>& isReached, std::string_view what);
+    void UntilScene(std::string_view name);
+    void UntilPopup(std::string_view name);
+
+    // By its handler's name, its path, or the end of its path.
+    void Click(std::string_view name);
+    bool CanClick(std::string_view name) const;
+    // The clocks jump ahead, as over a pause in the background.
+    void Advance(double seconds);
+    // Sets these members of the save document, and saves.
+    void PatchProfile(std::string_view json);
+
+    std::vector<ButtonInfo> Buttons() const;
+    std::vector<std::string> Texts() const;
+    // The lines written to the error log since this run began.
+    int Errors() const;
+    std::string State() const;
+
+private:
+    int _earlierErrors;
+    Game _game;
+};
+
+// Between the driver's points, counted from the top, and the engine's, counted from the bottom.
+Vec2 FlipScreenPoint(Vec2 point);
+
+}  // namespace gh

@@ -27,8 +27,6 @@ function(gh_library name)
     endif()
     # Components register themselves and only templates name them, so nothing may be dropped.
     if(name IN_LIST GH_LAYERS)
-        set_property(TARGET gh_${name} PROPERTY INTERFACE_LINK_LIBRARIES_DIRECT
-                     "$<LINK_LIBRARY:WHOLE_ARCHIVE,gh_${name}>")
         set_property(GLOBAL APPEND PROPERTY GH_WHOLE_LIBRARIES gh_${name})
     endif()
 endfunction()
@@ -40,7 +38,8 @@ function(gh_executable name)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PRIVATE ${arg_LIBRARIES})
     get_property(whole GLOBAL PROPERTY GH_WHOLE_LIBRARIES)
-    set_property(TARGET ${name} PROPERTY LINK_LIBRARY_OVERRIDE "WHOLE_ARCHIVE;${whole}")
+    list(JOIN whole "," whole)
+    set_property(TARGET ${name} PROPERTY LINK_LIBRARY_OVERRIDE "WHOLE_ARCHIVE,${whole}")
 endfunction()
 
 # gh_tests(<name> <libraries>...): the program <name>_tests, and in the asan build a fuzzer for each

@@ -67,7 +67,8 @@ void RunUntil(Driver& driver, Words& words) {
     switch (words.Choice({"scene", "popup", "button"})) {
         case 0: return driver.UntilScene(words.Word());
         case 1: return driver.UntilPopup(words.Word());
-        default: return driver.StepUntil([&, name = words.Rest()] { return driver.CanClick(name); }, words.Rest());
+        default:
+            return driver.StepUntil([&, name = words.Rest()] { return driver.CanClick(name); }, words.Rest());
     }
 }
 
@@ -109,7 +110,10 @@ constexpr Command kCommands[] = {
     {"click", [](Driver& driver, Words& words) { driver.Click(Trim(words.Rest())); }},
     {"key", RunKey},
     {"type", [](Driver&, Words& words) { Type(words.Rest()); }},
-    {"focus", [](Driver&, Words& words) { SetFocus(words.Choice({"off", "on"}) == 1); }},
+    {"focus",
+     [](Driver&, Words& words) {
+         SetFocus(words.Choice({"off", "on"}) == 1);
+     }},
     {"advance", [](Driver& driver, Words& words) { driver.Advance(words.Duration()); }},
     {"profile", [](Driver& driver, Words& words) { driver.PatchProfile(words.Rest()); }},
     {"scene", RunScene},

@@ -50,7 +50,8 @@ Vec2 FlipScreenPoint(Vec2 point) {
     return {point.x, World::Current().ScreenSize().y - point.y};
 }
 
-Driver::Driver(GameOptions options) : _earlierErrors(LoggedErrorCount()), _game(ForDriving(std::move(options))) {}
+Driver::Driver(GameOptions options)
+    : _earlierErrors(LoggedErrorCount()), _game(ForDriving(std::move(options))) {}
 
 void Driver::Step(int frames) {
     for (int i = 0; i < frames && !GetWorld().IsQuitting(); ++i) GetWorld().Step();
@@ -60,8 +61,9 @@ void Driver::StepUntil(const std::function<bool()>& isReached, std::string_view 
     for (int frames = 0; !isReached() && !GetWorld().IsQuitting(); ++frames) {
         if (frames == kPatienceSeconds * 60) {
             const std::vector<std::string> popups = UIManager::Instance().PopupNames();
-            throw std::runtime_error(fmt::format("no {} after {} s, in {} with {} on top", what, kPatienceSeconds,
-                                                 GetWorld().SceneName(), popups.empty() ? "no popup" : popups.back()));
+            throw std::runtime_error(fmt::format("no {} after {} s, in {} with {} on top", what,
+                                                 kPatienceSeconds, GetWorld().SceneName(),
+                                                 popups.empty() ? "no popup" : popups.back()));
         }
         Step();
     }
@@ -98,7 +100,8 @@ std::vector<ButtonInfo> Driver::Buttons() const {
         const auto* button = dynamic_cast<const Button*>(handler.Get());
         if (!handler->IsShown() || (button && !button->IsInteractable())) continue;
         if (const std::optional<Vec2> point = FindPointToPress(handler)) {
-            buttons.push_back({handler->GetNode().Path(), button ? button->HandlerName() : "", FlipScreenPoint(*point)});
+            buttons.push_back(
+                {handler->GetNode().Path(), button ? button->HandlerName() : "", FlipScreenPoint(*point)});
         }
     }
     return buttons;

@@ -1,46 +1,41 @@
 // Jewels bursting, and special jewels being made and going off. The digit in a name is the jewel's colour.
 // `_runningOffTime` is how long the turn waits for an effect; what is left of it plays over the next fall.
 
-for n in 0..4
-  Block${n}Destroy:
-    + ParticleSystem lifetime=0.6
-    + QelParticle _type=Block${n}Destroy _runningOffTime=0.15
-    Pop: use=Effects/Pieces/Pop sprite=block/jewel$n
-    Flash: use=Effects/Pieces/Flash sprite=block/fx_glow$n width=110 life=0.22 delay=0.03
-    Ring: use=Effects/Pieces/Ring sprite=block/fx_ring$n width=112 life=0.28 delay=0.03
-    Shards: use=Effects/Pieces/Debris sprites=[block/fx_shard$n] count=7
-    Sparks: use=Effects/Pieces/Sparks count=2
+Block0Destroy: use=Effects/Pieces/BlockDestroy n=0
+Block1Destroy: use=Effects/Pieces/BlockDestroy n=1
+Block2Destroy: use=Effects/Pieces/BlockDestroy n=2
+Block3Destroy: use=Effects/Pieces/BlockDestroy n=3
+Block4Destroy: use=Effects/Pieces/BlockDestroy n=4
 
-  Length${n}Make: use=Effects/Pieces/Special kind=Length${n}Make look=block/column$n
-      glow=block/fx_glow$n ring=block/fx_ring$n
+Length0Make: use=Effects/Pieces/LengthMake n=0
+Length1Make: use=Effects/Pieces/LengthMake n=1
+Length2Make: use=Effects/Pieces/LengthMake n=2
+Length3Make: use=Effects/Pieces/LengthMake n=3
+Length4Make: use=Effects/Pieces/LengthMake n=4
 
-  Transverse${n}Make: use=Effects/Pieces/Special kind=Transverse${n}Make look=block/row$n
-      glow=block/fx_glow$n ring=block/fx_ring$n
+Transverse0Make: use=Effects/Pieces/TransverseMake n=0
+Transverse1Make: use=Effects/Pieces/TransverseMake n=1
+Transverse2Make: use=Effects/Pieces/TransverseMake n=2
+Transverse3Make: use=Effects/Pieces/TransverseMake n=3
+Transverse4Make: use=Effects/Pieces/TransverseMake n=4
 
-  Boom${n}Make: use=Effects/Pieces/Special kind=Boom${n}Make look=block/bomb$n glow=block/fx_glow$n ring=block/fx_ring$n
-    + QelParticle _subParticleSystem=Armed
-    // Between its two blasts a bomb is cracked and throbs.
-    Armed: active=false
-      + ParticleSystem sprite=block/fx_fuse endless=true lifetime=0.32 scale=[1 1.14 1] alpha=[0.55 1 0.55]
-          sortingOrder=12 maskInteraction=inside
+Boom0Make: use=Effects/Pieces/BoomMake n=0
+Boom1Make: use=Effects/Pieces/BoomMake n=1
+Boom2Make: use=Effects/Pieces/BoomMake n=2
+Boom3Make: use=Effects/Pieces/BoomMake n=3
+Boom4Make: use=Effects/Pieces/BoomMake n=4
 
-  Color${n}Make: use=Effects/Pieces/Special kind=Color${n}Make look=block/rainbow ring=block/fx_spectrum turn=-40
+Color0Make: use=Effects/Pieces/ColorMake n=0
+Color1Make: use=Effects/Pieces/ColorMake n=1
+Color2Make: use=Effects/Pieces/ColorMake n=2
+Color3Make: use=Effects/Pieces/ColorMake n=3
+Color4Make: use=Effects/Pieces/ColorMake n=4
 
-  // Along a row; it is turned for a column. The heads keep pace with the sweep, a cell to a frame.
-  Length${n}Fire:
-    + ParticleSystem lifetime=0.6
-    + QelParticle _type=Length${n}Fire _runningOffTime=0.25
-    Streak:
-      + ParticleSystem sprite=block/fx_beam$n size=1400 lifetime=0.42 scaleX=[0:0.05 0.4:1]
-          scaleY=[0:0.3 0.4:0.24 1:0:in] additive=true sortingOrder=18 maskInteraction=inside
-    Flash: use=Effects/Pieces/Flash sprite=block/fx_glow$n width=190
-    for heading in [0 180]
-      Head$heading:
-        + ParticleSystem sprite=block/fx_comet$n size=230 direction=$heading spread=0 speed=3600 lifetime=0.22
-            align=true scaleX=[0:0.4 0.25:1] alpha=[0:1 0.8:1 1:0] sortingOrder=20
-    Sparks:
-      + ParticleSystem sprite=block/fx_spark count=26 area=1290,50 delay=0.08 duration=0.1 lifetime=0.25..0.4
-          speed=20..70 size=18..36 scale=[0.4 1 0] sortingOrder=20 maskInteraction=inside
+Length0Fire: use=Effects/Pieces/LengthFire n=0
+Length1Fire: use=Effects/Pieces/LengthFire n=1
+Length2Fire: use=Effects/Pieces/LengthFire n=2
+Length3Fire: use=Effects/Pieces/LengthFire n=3
+Length4Fire: use=Effects/Pieces/LengthFire n=4
 
 BoomFire: use=Effects/Pieces/Blast
 

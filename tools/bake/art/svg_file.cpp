@@ -90,7 +90,9 @@ void SvgFile::ExpandRepeats(pugi::xml_node parent) {
 }
 
 void SvgFile::Repeat(pugi::xml_node pattern) {
-    const std::string_view rule = pattern.attribute("data-for").value();
+    const std::string_view rules = pattern.attribute("data-for").value();
+    const std::string_view rule = Trim(rules.substr(0, rules.find(';')));
+    const std::string laterRules(rules.find(';') == rules.npos ? "" : rules.substr(rules.find(';') + 1));
     const std::size_t equals = rule.find('=');
     if (equals == std::string_view::npos) throw BakeError(PlaceOf(pattern), "data-for must be like n=0,1,2");
     const std::vector<std::string_view> names = Split(rule.substr(0, equals), ',');
@@ -104,6 +106,9 @@ void SvgFile::Repeat(pugi::xml_node pattern) {
         pugi::xml_node copy = pattern.parent().insert_copy_before(pattern, pattern);
         copy.remove_attribute("data-for");
         for (std::size_t i = 0; i < names.size(); ++i) Substitute(copy, names[i], values[i]);
+        if (laterRules.empty()) continue;
+        copy.append_attribute("data-for") = laterRules.c_str();
+        Repeat(copy);
     }
     pattern.parent().remove_child(pattern);
 }

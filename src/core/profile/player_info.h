@@ -339,6 +339,11 @@ private:
     void OnStep() override;
     void OnFocus(bool hasFocus) override;
 
+    static int Now();
+    static int FromNow(std::int64_t seconds);
+    // Four fifths of the way through something that lasts so long from now.
+    static int ReminderTime(std::int64_t duration);
+
     template <class T>
     void Store(T& field, T value) {
         _isDirty = _isDirty || field != value;
@@ -350,7 +355,8 @@ private:
     void Adopt(SavedProfile profile);
     bool MakeWayForSave(const std::filesystem::path& file);
 
-    void GrantBoostTime(BOOST_TYPE boost, int seconds);
+    void Credit(int& balance, int amount);
+    void ExtendBoost(BOOST_TYPE boost, int seconds);
     void SetGoldPassFlag(GoldPassFlags& flags, int index, bool isReceived);
     void EndTimePackage(int cooldown, int scoreChange);
 

@@ -136,7 +136,6 @@ private:
     const std::vector<ShopData>& ShopRows();
     const std::vector<GoldPassData>& GoldPassRows();
     const std::vector<RaceEventData>& RaceRows();
-    void LoadRaceTables();
 
     std::vector<StageInfo> _stageInfos;
     std::vector<LoopStageInfo> _loopStageInfos;

@@ -38,4 +38,26 @@ private:
 // The data rows of the resource "Data/<name>.csv"; none when it is missing. Blank lines do not count.
 std::vector<TableRow> ReadTable(std::string_view name, int headerRows = 2);
 
+// Fills an empty list from a table, and returns the list. `read` makes the record of a row; it may give none
+// to skip the row. When it throws, the records before that row stay.
+template <class Record, class Read>
+const std::vector<Record>& LoadIfEmpty(std::vector<Record>& records, std::string_view name, Read read,
+                                       int headerRows = 2) {
+    if (!records.empty()) return records;
+    for (const TableRow& row : ReadTable(name, headerRows)) {
+        if (std::optional<Record> record = read(row)) records.push_back(std::move(*record));
+    }
+    return records;
+}
+
+// Of rows that rise in `threshold`: the last before the first that is above `value`, and at least the first.
+// An empty record when there are no rows.
+template <class Record>
+Record RowReachedBy(const std::vector<Record>& rows, int Record::*threshold, int value) {
+    if (rows.empty()) return {};
+    std::size_t reached = 0;
+    while (reached < rows.size() && rows[reached].*threshold <= value) ++reached;
+    return rows[reached > 0 ? reached - 1 : 0];
+}
+
 }  // namespace gh

@@ -26,6 +26,9 @@ public:
     static XmlLocalization* Find();
     static void Declare(Declaration<XmlLocalization>& d);
 
+    // Sets m_GameLanguage and tells the text renderer. Without a table, or for no language, does nothing.
+    static void SetLanguage(Language language);
+
     // In the current language; empty when there is no table, no such id or no such cell.
     static std::string GetValue(int id);
     static std::string GetValue(TEXT_TYPE id) { return GetValue(static_cast<int>(id)); }

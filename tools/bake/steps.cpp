@@ -1,6 +1,7 @@
 #include "tools/bake/steps.h"
 
 #include "tools/bake/art/atlases.h"
+#include "tools/bake/audio/clips.h"
 #include "tools/bake/texts.h"
 
 namespace gh::bake {
@@ -25,7 +26,7 @@ void CopySite(Bake& bake) {
 }
 
 constexpr Bake::Stage kSteps[] = {
-    BakeAtlases, BakeBundles, BakeTexts, CopyTables, CopyTemplates, CopySite,
+    BakeAtlases, BakeBundles, BakeClips, BakeTexts, CopyTables, CopyTemplates, CopySite,
 };
 
 }  // namespace

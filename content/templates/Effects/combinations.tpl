@@ -25,9 +25,9 @@ DoubleColor: use=Effects/Pieces/Charge
 ExplosionRainbow:
   + ParticleSystem lifetime=1
   + QelParticle _type=ExplosionRainbow _runningOffTime=0.85
-  Flash: use=Effects/Pieces/Flash width=620 life=0.45
+  Flash: use=Effects/Pieces/Flash width=520 life=0.3
   Rays: use=Effects/Pieces/Rays width=900 life=0.8
   Waves:
     + ParticleSystem sprite=block/fx_spectrum count=2 duration=0.24 size=1560 lifetime=0.8 scale=[0.12 1]
-        alpha=[0:1 0.7:0.7 1:0] additive=true sortingOrder=18
+        alpha=[0:0.9 0.7:0.55 1:0] sortingOrder=18
   Sparks: use=Effects/Pieces/Sparks count=40 speed=500..1500 life=0.6..1 tints=[#ff6a80 #ffe84a #7dee66 #5fc8ff #cf8aff]

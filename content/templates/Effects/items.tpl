@@ -64,7 +64,7 @@ BrushHit:
 Plasma1: use=Effects/Pieces/Charge kind=Plasma1 look=items/rainbow width=120
 
 Plasma2: use=Effects/Pieces/Charge kind=Plasma2 look=items/rainbow width=160
-  Wave: use=Effects/Pieces/Ring sprite=block/fx_spectrum width=420 life=0.25 delay=0.65
+  Wave: use=Effects/Pieces/Ring sprite=block/fx_spectrum additive=false width=420 life=0.25 delay=0.65
 
 // The box drops in and rattles; its lid is off by 0.85 seconds, when the boosters appear.
 ToolBox:

@@ -52,7 +52,7 @@ ColorLine:
 ColorHit:
   + ParticleSystem lifetime=0.4
   + QelParticle _type=ColorHit _runningOffTime=0.1
-  Ring: use=Effects/Pieces/Ring sprite=block/fx_spectrum width=120 life=0.35
+  Ring: use=Effects/Pieces/Ring sprite=block/fx_spectrum additive=false width=120 life=0.35
   Star:
     + ParticleSystem sprite=block/fx_spark size=96 lifetime=0.26 spin=200 scale=[0:0.4 0.25:1 1:0] sortingOrder=20
 
@@ -64,7 +64,7 @@ RedBlockDestroy:
 
 // Between two jewels that trade places along a row.
 SwapParticle:
-  + ParticleSystem sprite=block/fx_comet count=2 even=true direction=0 size=76 speed=230 lifetime=0.24 align=true
+  + ParticleSystem sprite=block/fx_comet count=2 even=true size=76 speed=230 lifetime=0.24 align=true
       alpha=[0 0.55 0] additive=true sortingOrder=18
   + QelParticle _type=SwapParticle _runningOffTime=0.1
   Sparks: use=Effects/Pieces/Sparks count=3 speed=70..140 life=0.25..0.35

@@ -36,7 +36,7 @@ LengthFire:
   + QelParticle _type=Length${n}Fire _runningOffTime=0.25
   Streak:
     + ParticleSystem sprite=block/fx_beam$n size=1400 lifetime=0.42 scaleX=[0:0.05 0.4:1]
-        scaleY=[0:0.3 0.4:0.24 1:0:in] additive=true sortingOrder=18 maskInteraction=inside
+        scaleY=[0:0.3 0.4:0.24 1:0:in] additive=true sortingOrder=13 maskInteraction=inside
   Flash: use=Effects/Pieces/Flash sprite=block/fx_glow$n width=190
   for heading in [0 180]
     Head$heading:
@@ -44,7 +44,7 @@ LengthFire:
           align=true scaleX=[0:0.4 0.25:1] alpha=[0:1 0.8:1 1:0] sortingOrder=20
   Sparks:
     + ParticleSystem sprite=block/fx_spark count=26 area=1290,50 delay=0.08 duration=0.1 lifetime=0.25..0.4
-        speed=20..70 size=18..36 scale=[0.4 1 0] sortingOrder=20 maskInteraction=inside
+        speed=20..70 size=18..36 scale=[0.4 1 0] sortingOrder=13 maskInteraction=inside
 
 DoubleLine:
   param n=0
@@ -53,7 +53,7 @@ DoubleLine:
   Glow: use=Effects/Pieces/Flash sprite=block/fx_glow$n width=230 life=0.65
   Gather: use=Effects/Pieces/Gather time=0.22
   Cross:
-    + ParticleSystem sprite=block/fx_beam$n count=4 even=true direction=0 align=true radius=70 size=190 lifetime=0.6
+    + ParticleSystem sprite=block/fx_beam$n count=4 even=true direction=45 align=true radius=70 size=190 lifetime=0.6
         scaleX=[0:0.2 0.8:1:in] scaleY=0.6 alpha=[0 0.6 1 1] additive=true sortingOrder=18
   Jewel:
     + ParticleSystem sprite=block/row$n size=112 lifetime=0.56 spin=720
@@ -66,7 +66,7 @@ LineBoom:
   + QelParticle _type=LineBoom$n
   Lane:
     + ParticleSystem sprite=block/fx_beam$n size=1400 lifetime=0.8 scaleX=[0:0.1 0.8:1:out]
-        alpha=[0:0 0.85:0.45 1:0] additive=true sortingOrder=18 maskInteraction=inside
+        alpha=[0:0 0.85:0.45 1:0] additive=true sortingOrder=13 maskInteraction=inside
   Gather: use=Effects/Pieces/Gather
   Jewel:
     + ParticleSystem sprite=block/row$n size=210 lifetime=0.8 sortingOrder=21
@@ -80,9 +80,8 @@ DoubleBoom:
   Glow: use=Effects/Pieces/Flash sprite=block/fx_glow$n width=340 life=0.85
   Rays: use=Effects/Pieces/Rays width=400 life=0.8
   Gather: use=Effects/Pieces/Gather
-  for layer in [bomb$n fx_fuse]
-    Swelling_$layer:
-      + ParticleSystem sprite=block/$layer lifetime=0.76 sortingOrder=21
-          scale=[0:1 0.25:2.1:back 0.42:1.9 0.55:2.3 0.68:2.1 0.8:2.6 0.88:2.3 1:3.2] alpha=[0:1 0.92:1 1:0]
-  Swelling_fx_fuse:
-    + ParticleSystem alpha=[0:0 0.4:0 0.9:1 1:0]
+  Bomb:
+    + ParticleSystem sprite=block/bomb$n lifetime=0.76 sortingOrder=21 alpha=[0:1 0.92:1 1:0]
+        scale=[0:1 0.25:2.1:back 0.42:1.9 0.55:2.3 0.68:2.1 0.8:2.6 0.88:2.3 1:3.2]
+  Cracks:
+    + ParticleSystem sprite=block/fx_fuse delay=0.52 lifetime=0.24 scale=[2.1 2.6 2.3 3.2] alpha=[0 0.7 1 0] sortingOrder=21

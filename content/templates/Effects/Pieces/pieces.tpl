@@ -1,5 +1,6 @@
-// What the board's effects are put together from. Each sorting order keeps to one way of blending, so that any
-// number of effects is drawn in five batches: 17 marks on the board, 18 light, 19 debris, 20 sparks, 21 tools.
+// What the board's effects are put together from. The sorting orders are 17 marks on the board, 18 light, 19 debris,
+// 20 sparks and 21 tools. Whatever the board's mask clips stays at 10 to 13, with the jewels: a change of mask costs
+// a draw call, and this way their number does not grow with the number of effects.
 
 Flash:
   param sprite=block/fx_glow width=130 life=0.25 delay=0 tint=#ffffff
@@ -7,12 +8,12 @@ Flash:
       scale=[0:0.5 0.3:1:out 1:1.1] alpha=[0:1 0.3:1 1:0] additive=true sortingOrder=18
 
 Ring:
-  param sprite=block/fx_ring width=110 life=0.3 delay=0 tint=#ffffff
+  param sprite=block/fx_ring width=110 life=0.3 delay=0 tint=#ffffff additive=true
   + ParticleSystem sprite=$sprite size=$width lifetime=$life delay=$delay color=$tint
-      scale=[0:0.25 1:1:out] alpha=[0:1 0.55:0.9 1:0] additive=true sortingOrder=18
+      scale=[0:0.25 1:1:out] alpha=[0:1 0.55:0.9 1:0] additive=$additive sortingOrder=18
 
 Rays:
-  param width=240 life=0.5 delay=0 tint=#fff0b0
+  param width=240 life=0.5 delay=0 tint=#ffc04aa8
   + ParticleSystem sprite=block/fx_rays size=$width lifetime=$life delay=$delay color=$tint spin=90
       scale=[0:0.3 0.5:1:out] alpha=[0:0 0.15:0.9 0.7:0.7 1:0] additive=true sortingOrder=18
 
@@ -29,9 +30,9 @@ Gather:
 
 // Pieces that are thrown up, and fall.
 Debris:
-  param sprites=[block/fx_shard] count=8 width=16..28 tints=[#ffffff] speed=140..330
+  param sprites=[block/fx_shard] count=8 width=20..32 tints=[#ffffff] speed=170..380
   + ParticleSystem sprites=$sprites count=$count size=$width tints=$tints speed=$speed spread=290 even=true
-      lifetime=0.42..0.6 radius=8..22 gravity=0,-1300 drag=1 angle=0..360 spin=-520..520
+      lifetime=0.42..0.6 radius=14..28 gravity=0,-1300 drag=1 angle=0..360 spin=-520..520
       scale=[0:1 0.65:0.95 1:0] sortingOrder=19
 
 Dust:
@@ -91,12 +92,12 @@ Blast:
   + ParticleSystem lifetime=0.65
   + QelParticle _type=$kind _runningOffTime=0.28
   Reach:
-    + ParticleSystem sprite=block/fx_reach size=$reach lifetime=0.4 color=#ffc65a
+    + ParticleSystem sprite=block/fx_reach size=$reach lifetime=0.4 color=#ff9a3ac0
         scale=[0:0.5 0.25:1:out] alpha=[0:1 0.5:0.9 1:0] additive=true sortingOrder=18
-  Flash: use=Effects/Pieces/Flash sprite=block/fx_glow1 width=$ring life=0.32
-  Ring: use=Effects/Pieces/Ring width=$ring life=0.36 tint=#ffe9b0
+  Flash: use=Effects/Pieces/Flash sprite=block/fx_glow1 width=$ring life=0.18
+  Ring: use=Effects/Pieces/Ring width=$ring life=0.36 tint=#ffc86ab0
   Fire: use=Effects/Pieces/Dust count=$count width=64..96 speed=$speed
-    + ParticleSystem color=[0:#fff6c4 0.25:#ffb02e 0.6:#f0603a 1:#6d4a93] alpha=[0:1 0.5:0.85 1:0]
+    + ParticleSystem color=[0:#fff6c4 0.25:#ffb02e 0.6:#f0603a 1:#6d4a93] alpha=[0:1 0.55:0.9 1:0] sortingOrder=19
   Sparks: use=Effects/Pieces/Sparks count=$count speed=300..620 life=0.4..0.62
 
 // A booster in flight from the tool box; the turn engine moves it.
@@ -125,7 +126,7 @@ Charge:
   Gather: use=Effects/Pieces/Gather tints=[#ff6a80 #ffe84a #7dee66 #5fc8ff #cf8aff]
   Closing:
     + ParticleSystem sprite=block/fx_spectrum count=3 duration=0.45 lifetime=0.35 size=340
-        scale=[0:1 1:0.25:in] alpha=[0 0.9 0.9] additive=true sortingOrder=18
+        scale=[0:1 1:0.25:in] alpha=[0 0.8 0.8] sortingOrder=18
   Flash: use=Effects/Pieces/Flash width=320 life=0.2 delay=0.68
 
 // A brush that travels along +x, with its stroke behind it.
@@ -135,6 +136,6 @@ Brush:
       {node=Handle ease=smooth rotation=[-10 8 -10 8 -10 8 -10] alpha=[0:0 0.06:1 0.88:1 1:0]}]}]
   Stroke: pos=-90,0
     + ParticleSystem sprite=block/fx_comet size=240 lifetime=1 color=#5fdad0 alpha=[0:0 0.1:0.9 0.85:0.9 1:0]
-        additive=true sortingOrder=18 maskInteraction=inside
+        additive=true sortingOrder=13 maskInteraction=inside
   Handle: pos=36,36
     + SpriteRenderer sprite=items/brush size=140 sortingOrder=21

@@ -30,7 +30,7 @@ constexpr const char* kCjkFile = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bol
 constexpr FontSource kSources[] = {
     {"NanumSquareRound", "/usr/share/fonts/truetype/nanum/NanumSquareRoundB.ttf", 0, 0.018f},
     {"Quicksand", "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf", 0, 0.012f},
-    {"Comfortaa", "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf", 0, 0.014f},
+    {"Comfortaa", "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf", 0, 0.019f},
     {"Noto Sans Thai", "/usr/share/fonts/truetype/noto/NotoSansThai-Bold.ttf", 0, 0},
     {"Noto Sans Devanagari", "/usr/share/fonts/truetype/noto/NotoSansDevanagari-Bold.ttf", 0, 0},
     {"Noto Sans CJK JP", kCjkFile, 0, 0},

@@ -12,7 +12,7 @@
 namespace gh {
 namespace {
 
-constexpr std::size_t kMostPages = 4;
+constexpr std::size_t kMostPages = 8;
 // FreeType counts 64ths of a pixel.
 constexpr int kFreeTypeUnits = 64 / GlyphCache::kSubpixels;
 

@@ -6,6 +6,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/draw/draw_list.h"
+#include "engine/scene/world.h"
 #include "engine/template/declaration.h"
 #include "engine/text/glyph_cache.h"
 #include "engine/text/markup.h"
@@ -82,7 +83,15 @@ struct Text::Cache {
     ShapedText shaped;
     std::optional<TextLimits> limits;
     TextLayout layout;
-    std::optional<float> lastDrawnScale;
+    float drawnScale = 0;
+    std::optional<std::int64_t> drawnFrame;
+
+    // Notes that it is drawn at this scale now, and tells whether the frame before had another.
+    bool IsRescaledTo(float scale) {
+        const std::int64_t frame = World::Current().Frame();
+        const bool follows = std::exchange(drawnFrame, frame) == frame - 1;
+        return std::abs(std::exchange(drawnScale, scale) - scale) > 1e-5f && follows;
+    }
 };
 
 void ReadField(const Value& value, TextAlign& out, const FieldContext&) {
@@ -148,8 +157,7 @@ void Text::Draw(DrawList& list) {
     if (_text.empty() || !(color.a > 0)) return;
     const TextLayout& layout = Layout();
     const float scale = std::max(glm::length(list.ToScreen().xAxis), glm::length(list.ToScreen().yAxis));
-    const bool isAtRest =
-        std::abs(std::exchange(_cache->lastDrawnScale, scale).value_or(scale) - scale) < 1e-5f;
+    const bool isAtRest = !_cache->IsRescaledTo(scale);
     if (!(layout.size * scale >= 1)) return;
 
     GlyphPen pen(list, layout.size, layout.size * scale, isAtRest);

@@ -103,8 +103,6 @@ std::optional<InputEvent> EventTranslator::TranslateMouse(const SDL_Event& event
 std::optional<InputEvent> EventTranslator::TranslateFinger(const SDL_Event& event,
                                                            const WindowGeometry& geometry) {
     const SDL_TouchFingerEvent& touch = event.tfinger;
-    // A touchpad's fingers are not on the screen: it moves the mouse instead.
-    if (SDL_GetTouchDeviceType(touch.touchId) > SDL_TOUCH_DEVICE_DIRECT) return std::nullopt;
     if (event.type == SDL_FINGERDOWN && !_finger) _finger = touch.fingerId;
     if (_finger != touch.fingerId) return std::nullopt;
 

@@ -26,16 +26,14 @@ constexpr float kShareOfDesktop = 0.88f;
 constexpr glm::ivec2 kSmallestWindow{216, 384};
 constexpr int kMinimisedFrameRate = 10;
 
-// With no display SDL falls back on drivers that show nothing. Those count only when they were asked for.
-void RequireDisplay() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
-        throw std::runtime_error("There is no display: start the game from a desktop session");
-    }
+// Left to itself with no display, SDL would fall back on a driver that shows nothing.
+const char* DesktopDrivers() {
+    if (SDL_GetHint(SDL_HINT_VIDEODRIVER)) return nullptr;
+    if (SDL_getenv("WAYLAND_DISPLAY")) return "x11,wayland";
+    return "x11";
 }
 
 SdlHandle<SDL_Window> OpenWindow(const std::string& title) {
-    RequireDisplay();
     SDL_Rect desktop{0, 0, 1366, 768};
     SDL_GetDisplayUsableBounds(0, &desktop);
     const glm::ivec2 size =
@@ -60,6 +58,13 @@ void SetIcon(SDL_Window& window, const Sprite& sprite) {
         &rgba.at(static_cast<std::size_t>(corner.y * page.width + corner.x) * 4), size.x, size.y, 32,
         page.width * 4, SDL_PIXELFORMAT_RGBA32));
     if (icon) SDL_SetWindowIcon(&window, icon.get());
+}
+
+// A touchpad's fingers are not on the screen: it moves the mouse instead.
+bool IsFromTouchpad(const SDL_Event& event) {
+    const bool isFinger =
+        event.type == SDL_FINGERDOWN || event.type == SDL_FINGERMOTION || event.type == SDL_FINGERUP;
+    return isFinger && SDL_GetTouchDeviceType(event.tfinger.touchId) != SDL_TOUCH_DEVICE_DIRECT;
 }
 
 class LiveWindow {
@@ -97,6 +102,7 @@ private:
         Measure();
         for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
             if (event.type == SDL_QUIT) _world.Quit();
+            if (IsFromTouchpad(event)) continue;
             if (auto translated = _translator.Translate(event, _geometry))
                 Input::Instance().Post(std::move(*translated));
         }
@@ -132,7 +138,7 @@ private:
     }
 
     World& _world;
-    SdlVideo _video;
+    SdlVideo _video{DesktopDrivers()};
     SdlHandle<SDL_Window> _window;
     Renderer _renderer;
     WindowGeometry _geometry;

@@ -12,10 +12,16 @@
 namespace gh::bake {
 namespace {
 
-constexpr const char* kRecipe = "art 1";
+constexpr const char* kRecipe = "art 2";
 constexpr int kPageSide = 2048;
 // Each sprite's edge is repeated this far, so that filtering never reaches a neighbour.
-constexpr int kPadding = 2;
+constexpr int kPadding = 4;
+// Sprites lie on a grid of the renderer's coarsest mipmap, so that none of its texels mixes two of them.
+constexpr int kGrid = 4;
+
+int PaddedLength(int length) {
+    return (length + 2 * kPadding + kGrid - 1) / kGrid * kGrid;
+}
 
 // A sprite that is ready to be pasted. Its padded pixels stay compressed until then, to spare memory.
 struct Tile {
@@ -29,12 +35,11 @@ struct Tile {
 PackedFiles DrawTile(const SpriteSource& sprite) {
     DrawnSprite drawn = Draw(sprite);
     const int width = drawn.bitmap.Width(), height = drawn.bitmap.Height();
-    if (std::max(width, height) + 2 * kPadding > AtlasIndex::kLargestPage) {
+    if (PaddedLength(std::max(width, height)) > AtlasIndex::kLargestPage) {
         throw BakeError(sprite.place, sprite.name + " is too large for a page: lower its data-scale");
     }
     drawn.bitmap.BleedColours();
-    const Bitmap padded =
-        drawn.bitmap.Cut({-kPadding, -kPadding, width + 2 * kPadding, height + 2 * kPadding});
+    const Bitmap padded = drawn.bitmap.Cut({-kPadding, -kPadding, PaddedLength(width), PaddedLength(height)});
     const AtlasIndex::Entry entry{sprite.name,      {Vec2(kPadding), Vec2(width, height)},
                                   drawn.sourceRect, sprite.size,
                                   sprite.pivot,     sprite.borders};

@@ -27,10 +27,10 @@ void ThrowSdlError(std::string_view what) {
     throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
 }
 
-SdlVideo::SdlVideo(const char* driver) {
-    if (driver) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
+SdlVideo::SdlVideo(const char* drivers) {
+    if (drivers) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, SDL_HINT_OVERRIDE);
     const int result = SDL_InitSubSystem(SDL_INIT_VIDEO);
-    if (driver) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (drivers) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (result != 0) ThrowSdlError("There is no display");
 }
 

@@ -32,8 +32,8 @@ SdlHandle<T> OwnOrThrow(T* made, std::string_view what) {
 // Keeps SDL's video running. Throws when it cannot be started.
 class SdlVideo {
 public:
-    // With no driver named, the desktop's own.
-    explicit SdlVideo(const char* driver = nullptr);
+    // With the first of these comma-separated drivers that works; null leaves the choice to SDL.
+    explicit SdlVideo(const char* drivers);
     ~SdlVideo();
     SdlVideo(const SdlVideo&) = delete;
     SdlVideo& operator=(const SdlVideo&) = delete;

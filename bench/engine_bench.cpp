@@ -1,0 +1,50 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/draw/camera.h"
+#include "engine/draw/render/frame.h"
+#include "engine/draw/renderer.h"
+#include "engine/draw/sprite_renderer.h"
+#include "engine/resources/sprite_atlas.h"
+#include "engine/scene/world.h"
+
+namespace gh {
+namespace {
+
+void ScatterSprites(World& world) {
+    world.CreateNode("Camera").Add<Camera>().background = kBlack;
+    const std::vector<Sprite> sprites = SpriteAtlas::Find("block").Sprites();
+    for (std::size_t i = 0; i < 1000; ++i) {
+        Node& node = world.CreateNode("Sprite");
+        node.SetLocalPosition({RandomRange(-340.0f, 340.0f), RandomRange(-620.0f, 620.0f)});
+        node.SetRotation(RandomRange(0.0f, 360.0f));
+        SpriteRenderer& renderer = node.Add<SpriteRenderer>();
+        renderer.sprite = sprites.at(i % sprites.size());
+        renderer.sortingOrder = RandomRange(0, 20);
+    }
+    world.StepFrames(2);
+}
+
+// The engine's own time, up to the vertices that OpenGL is handed. Budget: 500 us and 3 draw calls.
+void ThousandSprites(benchmark::State& state) {
+    World world;
+    ScatterSprites(world);
+    Frame frame;
+    for (auto _ : state) world.Step(World::kSteppedFrame, [&] { frame.Build(); });
+
+    Renderer renderer;
+    renderer.Capture();
+    state.counters["draw_calls"] = renderer.Statistics().drawCalls;
+    state.counters["quads"] = renderer.Statistics().quads;
+}
+BENCHMARK(ThousandSprites)->Unit(benchmark::kMicrosecond);
+
+// A frame with no window. Budget: 20 us.
+void ThousandIdleNodes(benchmark::State& state) {
+    World world;
+    ScatterSprites(world);
+    for (auto _ : state) world.Step();
+}
+BENCHMARK(ThousandIdleNodes)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace gh

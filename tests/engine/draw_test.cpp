@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+
+#include "engine/draw/camera.h"
+#include "engine/draw/canvas.h"
+#include "engine/draw/image.h"
+#include "engine/draw/renderer.h"
+#include "engine/draw/screen.h"
+#include "engine/draw/sprite_mask.h"
+#include "engine/draw/sprite_renderer.h"
+#include "engine/scene/world.h"
+#include "engine/template/template.h"
+
+namespace gh {
+namespace {
+
+// Eight by eight pixels: red and green above, blue and white below.
+constexpr unsigned char kQuartersPng[] = {
+    0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00,
+    0x00, 0x00, 0x08, 0x00, 0x00, 0x00, 0x08, 0x08, 0x06, 0x00, 0x00, 0x00, 0xc4, 0x0f, 0xbe, 0x8b, 0x00,
+    0x00, 0x00, 0x19, 0x49, 0x44, 0x41, 0x54, 0x78, 0xda, 0x63, 0xf8, 0xcf, 0xc0, 0xf0, 0x1f, 0x19, 0x63,
+    0x81, 0x34, 0x57, 0x80, 0x26, 0x8f, 0x01, 0xe8, 0xa0, 0x00, 0x00, 0xcc, 0x30, 0x9f, 0x61, 0x2b, 0x85,
+    0x26, 0x46, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+
+// One unit to a pixel, with the origin in the middle.
+class DrawTest : public testing::Test {
+protected:
+    DrawTest() { Resize({60, 20}); }
+
+    void Resize(Vec2 size) { world.SetScreenSize(size); }
+
+    // Builds the nodes below a top node, beside a camera that clears to black.
+    Node& Build(const std::string& nodes) {
+        const std::string camera =
+            "Top:\n  Eye: tag=MainCamera\n    + Camera background=#000000 hiddenLayers=[11]\n";
+        Node& top = Template::Parse(camera + nodes).Instantiate();
+        Camera::Main()->SetOrthographicSize(world.ScreenSize().y / 2);
+        return top;
+    }
+
+    static Sprite Quarters(Vec2 size, Insets borders = {}) {
+        const auto read = [] { return std::string(std::begin(kQuartersPng), std::end(kQuartersPng)); };
+        return Sprite(std::make_shared<SpriteData>(
+            SpriteData{.sourceRect = {{}, size},
+                       .borders = borders,
+                       .uv = {{0, 0}, {1, 1}},
+                       .page = std::make_shared<AtlasPage>(AtlasPage{"quarters", 8, 8, read})}));
+    }
+
+    // A letter for each square of ten pixels, with a slash between rows.
+    static std::string Picture() {
+        const Screenshot shot = TakeScreenshot();
+        std::string picture;
+        for (int y = shot.height - 5; y > 0; y -= 10) {
+            for (int x = 5; x < shot.width; x += 10) {
+                const Color c = shot.At(x, y);
+                picture += ".rgybmcw"[(c.r > 0.5f) + 2 * (c.g > 0.5f) + 4 * (c.b > 0.5f)];
+            }
+            if (y > 10) picture += '/';
+        }
+        return picture;
+    }
+
+    static std::string NameAt(Vec2 point) {
+        const Graphic* hit = GraphicAt(point);
+        return hit ? hit->GetNode().Name() : "";
+    }
+
+    World world;
+};
+
+TEST_F(DrawTest, DrawsAndHitsByCameraThenLayerThenOrderThenTree) {
+    Resize({60, 10});
+    Build(R"(
+  Overlay:
+    + Canvas mode=overlay sortingLayer=Background
+    Sheet: anchor=0,0,0.15,1
+      + Image color=#ffffff
+  LaterCamera:
+    + Camera depth=1 layers=[11] orthographicSize=5
+  Lifted: pos=-20,0 size=20,10 layer=11
+    + Image color=#00ffff sortingLayer=Background
+  Layer: pos=-15,0 size=30,10
+    + Image color=#ffff00 sortingLayer=WarpBlock sortingOrder=-9
+  Order: pos=-10,0 size=40,10
+    + Image color=#0000ff sortingOrder=1
+  First: size=60,10
+    + Image color=#ff0000
+  Second: pos=-5,0 size=50,10
+    + Image color=#00ff00
+  Hidden: size=60,10 active=false
+    + Image sortingLayer=UI
+)");
+    EXPECT_EQ(Picture(), "wcybgr");
+    float x = -5;
+    for (const char* name : {"Sheet", "Lifted", "Layer", "Order", "Second", "First"})
+        EXPECT_EQ(NameAt({x += 10, 5}), name);
+}
+
+TEST_F(DrawTest, ACanvasDrawsInTreeOrderUnlessANestedOneSortsItself) {
+    Resize({30, 10});
+    Build(R"(
+  Group:
+    + Canvas mode=world
+    Raised: pos=-10,0 size=10
+      + Image color=#0000ff
+      + Canvas sortingOrder=1 mode=world
+    First: size=30,10
+      + Image color=#ff0000 sortingOrder=99
+    Second: pos=-5,0 size=20,10
+      + Image color=#00ff00
+)");
+    EXPECT_EQ(Picture(), "bgr");
+}
+
+TEST_F(DrawTest, MasksKeepDrawablesInsideOrOutside) {
+    Node& top = Build(R"(
+  Floor: pos=0,5 size=60,10
+    + Image color=#0000ff
+  Inside: size=60,20
+    + Image color=#ff0000 maskInteraction=inside blend=additive
+  Outside: pos=0,-5 size=60,10
+    + Image color=#00ff00 maskInteraction=outside
+  Mask: pos=10,0
+    + SpriteMask
+)");
+    EXPECT_EQ(Picture(), "mmmmmm/gggggg") << "with no shape there is no masking";
+
+    Node& mask = *top.Find("Mask");
+    mask.Get<SpriteMask>()->tiles = {{{}, {{-40, 0}, {10, 10}}}};
+    mask.Get<SpriteMask>()->sprite = Quarters({20, 20});
+    EXPECT_EQ(Picture(), "mbbmmb/gggrrg");
+
+    mask.SetLayer(11);
+    EXPECT_EQ(Picture(), "mmmmmm/gggggg") << "the camera does not see that layer";
+}
+
+TEST_F(DrawTest, ClipsNestAndHoldForHitsAndVisibility) {
+    Node& top = Build(R"(
+  Outer: pos=-10,0 size=40,20
+    + RectClip
+    Inner: pos=20,5 size=60,10
+      + RectClip
+      Sheet: size=500
+        + Image color=#ff0000
+      Away: pos=20,0 size=10
+  After: pos=25,-5 size=10
+    + Image color=#00ff00
+)");
+    EXPECT_EQ(Picture(), ".rrr../.....g");
+    EXPECT_EQ(NameAt({15, 15}), "Sheet");
+    EXPECT_EQ(NameAt({15, 5}), "");
+    EXPECT_EQ(NameAt({45, 15}), "");
+    EXPECT_TRUE(IsVisibleOnScreen(*top.Find("Outer/Inner/Sheet")));
+    EXPECT_FALSE(IsVisibleOnScreen(*top.Find("Outer/Inner/Away")));
+}
+
+TEST_F(DrawTest, GroupsMultiplyAndCanLetThePointerThrough) {
+    Node& top = Build(R"(
+  Back: size=60,20
+    + Image color=#0000ff
+  Outer:
+    + CanvasGroup alpha=0.5 blocksRaycasts=false interactable=false
+    Inner: size=60,20
+      + Image color=#ff0000
+      + CanvasGroup alpha=0.5
+  Flat: size=60,20 scale=0
+    + Image
+)");
+    const Color mixed = TakeScreenshot().At(30, 10);
+    EXPECT_NEAR(mixed.r, 0.25, 0.01);
+    EXPECT_NEAR(mixed.b, 0.75, 0.01);
+    EXPECT_EQ(mixed.a, 1);
+    EXPECT_EQ(NameAt({30, 10}), "Back");
+    EXPECT_FALSE(CanvasGroup::AllowsInteraction(*top.Find("Outer/Inner")));
+    EXPECT_TRUE(CanvasGroup::AllowsInteraction(*top.Find("Back")));
+}
+
+TEST_F(DrawTest, ImagesStretchSliceTileAndFill) {
+    struct Case {
+        const char* fields;
+        const char* picture;
+    };
+    const Case cases[] = {
+        {"type=simple", "rrrggg/bbbwww"},
+        {"type=sliced", "rrrrrg/bbbbbw"},
+        {"type=tiled", "rgrgrg/bwbwbw"},
+        {"type=simple preserveAspect=true", "..rg../..bw.."},
+        {"type=simple fill=horizontal fillAmount=0.67", "rrrg../bbbw.."},
+        {"type=simple fill=horizontal fillAmount=0.33 fillReversed=true", "....gg/....ww"},
+        {"type=simple fill=vertical fillAmount=0.5", "....../bbbwww"},
+        {"fill=radial fillAmount=0.75", "...ggg/bbbwww"},
+        {"fill=radial fillAmount=0.25 fillReversed=true", "rrr.../......"},
+        {"fill=gauge fillAmount=0.5", "rrg.../bbw..."},
+        {"fill=gauge fillAmount=-1", "....../......"},
+    };
+    Node& top = Build("");
+    for (const Case& c : cases) {
+        Node& node =
+            Template::Parse(std::string("Shown: size=60,20\n  + Image ") + c.fields).Instantiate(&top);
+        node.Get<Image>()->sprite = Quarters({20, 20}, {.left = 2, .top = 2, .right = 12, .bottom = 2});
+        EXPECT_EQ(Picture(), c.picture) << c.fields;
+        node.SetActive(false);
+    }
+}
+
+TEST_F(DrawTest, SpritesFlipTurnAndShareADrawCall) {
+    Node& top = Build("");
+    const Sprite sprite = Quarters({20, 20});
+    for (const float x : {-20.0f, 0.0f, 20.0f}) {
+        Node& node = top.AddChild("Sprite");
+        node.SetLocalPosition({x, 0});
+        node.SetRotation(x > 0 ? 90 : 0);
+        SpriteRenderer& renderer = node.Add<SpriteRenderer>();
+        renderer.sprite = sprite;
+        renderer.flipX = x == 0;
+        renderer.blend = x == 0 ? Blend::Additive : Blend::Normal;
+    }
+    EXPECT_EQ(Picture(), "rggrgw/bwwbrb");
+    EXPECT_EQ(world.State<Renderer>().Statistics().drawCalls, 2) << "the background, and the sprites";
+}
+
+TEST_F(DrawTest, ACanvasCoversItsCameraAtNoLessThanTheDesignSize) {
+    Resize({360, 800});
+    Node& top = Template::Parse(R"(
+Top:
+  Hud:
+    + Canvas
+    Corner: anchor=top-right pos=-20,-20 size=40
+      + Image
+  Eye: pos=1000,0
+    + Camera orthographicSize=400
+)")
+                    .Instantiate();
+    const Node& hud = *top.Find("Hud");
+    const Node& corner = *top.Find("Hud/Corner");
+    EXPECT_EQ(hud.Size(), Vec2(720, 1600));
+    EXPECT_EQ(corner.WorldPosition(), Vec2(1170, 390));
+    EXPECT_EQ(ScreenPosition(corner), Vec2(350, 790));
+    EXPECT_EQ(Camera::Main()->ScreenToWorldPoint({350, 790}), corner.WorldPosition());
+
+    Resize({480, 640});
+    top.Find("Eye")->SetLocalPosition({0, 0});
+    world.Step();
+    EXPECT_EQ(hud.Size(), Vec2(960, 1280));
+    EXPECT_NEAR(Distance(hud.WorldPosition(), {}), 0, 1e-3);
+    EXPECT_EQ(NameAt({470, 630}), "Corner");
+
+    top.Find("Eye")->SetActive(false);
+    EXPECT_EQ(NameAt({470, 630}), "Corner") << "with no camera it is still shown";
+}
+
+}  // namespace
+}  // namespace gh

@@ -30,7 +30,7 @@ public:
     void UnRegistScreen(std::string_view screenName);
 
     void OnBackKey();
-    bool IsEnabledPopup() const { return !_popupStack.empty(); }
+    bool IsEnabledPopup() const;
     // From the bottom to the top, those hidden by a swap included.
     std::vector<std::string> PopupNames() const;
 

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace gh {
+
+void OpenOwnStorePage();
+
+}  // namespace gh

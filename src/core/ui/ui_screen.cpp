@@ -1,0 +1,41 @@
+#include "core/ui/ui_screen.h"
+
+#include "core/ui/sound_manager.h"
+#include "core/ui/ui_manager.h"
+#include "engine/template/declaration.h"
+
+namespace gh {
+
+void UIScreen::Declare(Declaration<UIScreen>& d) {
+    d.Field("IsPopup", &UIScreen::IsPopup);
+    d.Optional("_soundButton", &UIScreen::_soundButton);
+    d.Optional("_soundPopup", &UIScreen::_soundPopup);
+    d.Handler("Close", &UIScreen::Close);
+    d.Handler("CloseWithoutSound", &UIScreen::CloseWithoutSound);
+    d.Handler("BackkeyVoid", &UIScreen::BackkeyVoid);
+}
+GH_COMPONENT(UIScreen);
+
+void UIScreen::Close() {
+    SoundManager::PlaySound(_soundButton);
+    CloseWithoutSound();
+}
+
+void UIScreen::CloseWithoutSound() {
+    if (IsPopup) {
+        UIManager::Instance().ClosePopup();
+    } else {
+        UIManager::Instance().CloseSreen();
+    }
+}
+
+bool UIScreen::Backkey() {
+    Close();
+    return true;
+}
+
+void UIScreen::OnDestroyed() {
+    UIManager::Instance().UnRegistScreen(GetNode().Name());
+}
+
+}  // namespace gh

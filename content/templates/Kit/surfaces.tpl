@@ -8,7 +8,7 @@ Icon: use=Kit/Picture sprite=kit/icon_$icon color=$color size=56
 Dim: anchor=fill
   param click="" color=#1d0f26b8
   + Image color=$color
-  + Button click=$click pressScale=1 if=$click
+  + Button click=$click pressedScale=1 if=$click
   + Animator states=[{name=In tracks=[{alpha=[0:0.3 0.15:1]}]}]
   + CanvasGroup
 

@@ -37,3 +37,36 @@ Spinner: use=Kit/Picture sprite=kit/spinner
 
 Hand: use=Kit/Bob by=6,-16
   Picture: use=Kit/Picture sprite=kit/hand pivot=0.35,0.95 size=96,120 rotation=20
+
+Input: size=460,84
+  param hint="" limit=0 digitsOnly=false change="" submit=""
+  + Image sprite=kit/input
+  + InputField text=Text placeholder=Hint limit=$limit digitsOnly=$digitsOnly change=$change submit=$submit
+  Hint: use=Kit/Body text=$hint color=#bda283 anchor=fill margin=24,12,24,8
+  Text: use=Kit/Body font=36 anchor=fill margin=24,12,24,8
+    + Text wrap=false
+
+Row:
+  param spacing=16 align=center
+  + LayoutGroup direction=row spacing=$spacing align=$align
+
+Column:
+  param spacing=16 align=center
+  + LayoutGroup direction=column spacing=$spacing align=$align
+
+Grid:
+  param spacing=16 align=center columns=3
+  + LayoutGroup direction=grid columns=$columns spacing=$spacing align=$align
+
+// A window onto `Content`, whose top edge begins at the window's.
+Viewport: size=540,600
+  + RectClip
+  Content: anchor=fill-top pivot=0.5,1
+    + Image color=#00000000
+
+Scroll: use=Kit/Viewport
+  param spacing=12 padding=0,14,0,14
+  + Image color=#00000000
+  + ScrollView content=Content
+  Content:
+    + LayoutGroup direction=column spacing=$spacing padding=$padding align=top fit=true

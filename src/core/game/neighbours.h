@@ -41,6 +41,9 @@ public:
     virtual ~PromotionPages() = default;
     virtual void OpenMoregameUrl(const std::string& packageName) = 0;
     virtual void OpenMoregameDeveloperPage() = 0;
+    virtual bool IsMoreViewOk() = 0;
+    // In place of the current scene. False, with nothing loaded, when the promotion declines.
+    virtual bool LoadMoreGameScene(std::function<void()> onClose) = 0;
 };
 
 class Furnishing {

@@ -18,7 +18,8 @@ constexpr std::array<Unit, 4> kUnits{{{86400, TEXT_TYPE::TIME_DAY},
                                       {1, TEXT_TYPE::TIME_SEC}}};
 
 const Unit& LargestUnit(int seconds) {
-    return *std::find_if(kUnits.begin(), kUnits.end() - 1, [&](const Unit& unit) { return seconds >= unit.seconds; });
+    return *std::find_if(kUnits.begin(), kUnits.end() - 1,
+                         [&](const Unit& unit) { return seconds >= unit.seconds; });
 }
 
 }  // namespace
@@ -27,7 +28,8 @@ std::string CountdownText(int left) {
     const Unit& unit = LargestUnit(left);
     if (&unit == &kUnits.back()) return DurationText(left);
     const Unit& next = *std::next(&unit);
-    return DurationText(left) + " " + XmlLocalization::Format(next.format, left % unit.seconds / next.seconds);
+    return DurationText(left) + " " +
+           XmlLocalization::Format(next.format, left % unit.seconds / next.seconds);
 }
 
 std::string DurationText(int seconds) {

@@ -28,7 +28,8 @@ void PopupQuitApplication::QuitApplication() {
 void PopupQuitApplication::ShowMoreGame() {
     PromotionPages* pages = World::Current().FindService<PromotionPages>();
     if (!pages) return;
-    if (pages->IsMoreViewOk() && pages->LoadMoreGameScene([] { UIManager::Instance().ChangeScene("MainScene"); })) {
+    if (pages->IsMoreViewOk() &&
+        pages->LoadMoreGameScene([] { UIManager::Instance().ChangeScene("MainScene"); })) {
         UIManager::Instance().Clear();
     } else {
         pages->OpenMoregameDeveloperPage();

@@ -7,7 +7,8 @@
 namespace gh {
 
 void OpenOwnStorePage() {
-    World::Current().Service<Device>().OpenUrl(std::string("market://details?id=") + ConstantData::APPLICATION_ID);
+    World::Current().Service<Device>().OpenUrl(std::string("market://details?id=") +
+                                               ConstantData::APPLICATION_ID);
 }
 
 }  // namespace gh

@@ -25,7 +25,8 @@ void RewardBoxInfoInnerPanel::SetReward(bool isUp, std::span<const RewardInfo> i
     _goUpArrow->SetActive(isUp);
     _goDownArrow->SetActive(!isUp);
     if (_icon.empty()) _icon = GetNode().GetAllInTree<RewardIcon>();
-    for (std::size_t i = 0; i < _icon.size(); ++i) _icon[i]->SetReward(i < info.size() ? info[i] : RewardInfo{});
+    for (std::size_t i = 0; i < _icon.size(); ++i)
+        _icon[i]->SetReward(i < info.size() ? info[i] : RewardInfo{});
 }
 
 void RewardBoxInfoInnerPanel::SetPosition(Vec2 position) {
@@ -53,10 +54,13 @@ void RewardBoxInfoPanel::ShowReward(int rewardId, Vec2 worldPos, Vec2 sizeDelta)
     const Vec2 icon = _targetPanel->WorldTransform().Inverse().Point(worldPos);
     const bool isUp = icon.y > kLowIcon * _targetPanel->Size().y;
     const std::vector<RewardInfo>& contents = PlayerInfo::Instance().GetItemListInBundle(rewardId);
-    const auto& inner = contents.size() <= 4 ? _innerPanel4 : contents.size() <= 8 ? _innerPanel8 : _innerPanel12;
+    const auto& inner = contents.size() <= 4   ? _innerPanel4
+                        : contents.size() <= 8 ? _innerPanel8
+                                               : _innerPanel12;
 
     GetNode().SetActive(true);
-    for (const auto& panel : {_innerPanel4, _innerPanel8, _innerPanel12}) panel->GetNode().SetActive(panel == inner);
+    for (const auto& panel : {_innerPanel4, _innerPanel8, _innerPanel12})
+        panel->GetNode().SetActive(panel == inner);
     inner->SetReward(isUp, contents);
     const float offset = (inner->GetHeight() + sizeDelta.y) / 2;
     inner->SetPosition({icon.x, isUp ? icon.y - offset : icon.y + offset});

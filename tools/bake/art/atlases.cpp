@@ -130,8 +130,10 @@ PackedFiles AtlasOf(Bake& bake, const fs::path& folder) {
     const std::vector<fs::path> sources = FilesBelow(folder, ".svg");
     std::vector<std::string> inputs{kRecipe, "atlas", name};
     for (const fs::path& file : SharedDefinitions(folder)) inputs.push_back(ReadFile(file));
-    for (const fs::path& file : sources)
+    for (const fs::path& file : sources) {
         inputs.insert(inputs.end(), {file.lexically_relative(folder), ReadFile(file)});
+        for (const fs::path& included : IncludedFiles(file)) inputs.push_back(ReadFile(included));
+    }
     PackedFiles files = bake.cache.Get(inputs, [&] { return MakeAtlas(bake, name, sources); });
 
     const AtlasIndex index = AtlasIndex::Parse(files.at(AtlasIndex::FileName(name))).value();

@@ -11,7 +11,7 @@
 namespace gh::bake {
 namespace {
 
-// The sprite's own file, then the shared definitions, nearest first.
+// The sprite's own file, those it includes, then the shared definitions, nearest first.
 using Scope = std::deque<SvgFile>;
 
 constexpr float kLargestSide = 8192;
@@ -180,10 +180,25 @@ std::vector<fs::path> SharedDefinitions(const fs::path& folder) {
     return files;
 }
 
+std::vector<fs::path> IncludedFiles(const fs::path& file) {
+    const SvgFile picture(file);
+    const pugi::xml_node root = picture.Roots().front();
+    std::vector<fs::path> files;
+    std::istringstream names(root.attribute("data-include").value());
+    for (std::string name; names >> name;) {
+        fs::path folder = fs::absolute(file).parent_path();
+        while (!fs::exists(folder / name) && folder != folder.root_path()) folder = folder.parent_path();
+        if (!fs::exists(folder / name)) throw BakeError(picture.PlaceOf(root), "there is no file " + name);
+        files.push_back(folder / name);
+    }
+    return files;
+}
+
 std::vector<SpriteSource> ReadSprites(const fs::path& file) {
     if (file.filename().string().starts_with('_')) return {};
     Scope scope;
     scope.emplace_back(file);
+    for (const fs::path& included : IncludedFiles(file)) scope.emplace_back(included);
     for (const fs::path& shared : SharedDefinitions(fs::absolute(file).parent_path()))
         scope.emplace_back(shared);
 

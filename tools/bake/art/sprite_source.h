@@ -24,6 +24,9 @@ struct SpriteSource {
 // The _defs.svg files that a picture in `folder` may use, nearest first.
 std::vector<fs::path> SharedDefinitions(const fs::path& folder);
 
+// The files that a picture names in data-include, as paths from its own folder or one above it.
+std::vector<fs::path> IncludedFiles(const fs::path& file);
+
 // In the order of the file; none for a file whose name begins with an underscore.
 std::vector<SpriteSource> ReadSprites(const fs::path& file);
 

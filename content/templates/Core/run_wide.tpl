@@ -23,3 +23,5 @@ RunWide:
           {type=11 name=[letter]}
           {type=12 name=[stone0]}
           {type=13 name=[drink0 drink1 drink2 drink3 fridge]}]
+        ItemSprite=[items/hammer items/brush items/glove items/rainbow]
+        BGM=[music/stage_1 music/stage_2 music/stage_3] MainBGM=music/main

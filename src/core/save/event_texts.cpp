@@ -20,6 +20,11 @@ void ForEachMember(Racer& racer, Visit visit) {
     visit("ClearTime", racer.ClearTime);
 }
 
+bool IsSoundRival(const RaceEventInfo& rival) {
+    return rival.Index >= 0 && rival.Index <= SavedProfile::kRivalSteps &&
+           rival.ClearTime.size() >= SavedProfile::kRivalSteps;
+}
+
 }  // namespace
 
 std::string WriteGoldPassFlags(const GoldPassFlags& flags) {
@@ -45,18 +50,17 @@ std::string WriteRaceText(const std::vector<RaceEventInfo>& racers) {
     return WriteJson(list);
 }
 
-std::optional<std::vector<RaceEventInfo>> ReadRaceText(std::string_view json) {
+std::vector<RaceEventInfo> ReadRaceText(std::string_view json) {
     const nlohmann::json list = ParseJson(json);
-    if (!list.is_array()) return std::nullopt;
+    if (!list.is_array() || list.size() != SavedProfile::kRacers) return {};
     std::vector<RaceEventInfo> racers;
     for (const nlohmann::json& object : list) {
         bool isRead = object.is_object();
         ForEachMember(racers.emplace_back(), [&](const char* key, auto& field) {
             isRead = isRead && ReadMember(object, key, field);
         });
-        if (!isRead) return std::nullopt;
+        if (!isRead || (racers.size() > 1 && !IsSoundRival(racers.back()))) return {};
     }
-    if (racers.size() != SavedProfile::kRacers) racers.clear();
     return racers;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +14,7 @@ std::string WriteGoldPassFlags(const GoldPassFlags& flags);
 GoldPassFlags ReadGoldPassFlags(std::string_view text);
 
 std::string WriteRaceText(const std::vector<RaceEventInfo>& racers);
-// None when it is no JSON array of racers. A race with the wrong number of racers reads as no race.
-std::optional<std::vector<RaceEventInfo>> ReadRaceText(std::string_view json);
+// Anything but five sound racers is no race: a lost race is no reason to refuse the rest of a save.
+std::vector<RaceEventInfo> ReadRaceText(std::string_view json);
 
 }  // namespace gh

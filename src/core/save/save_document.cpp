@@ -125,32 +125,33 @@ std::string TextOf(bool value) {
     return value ? "1" : "0";
 }
 
-// The reverse. False when the text cannot be read; an empty list text changes nothing.
-bool ReadText(const std::string& text, std::string& field) {
+// The reverse. An empty list, and a number that does not decode, change nothing.
+void ReadText(const std::string& text, std::string& field) {
     field = text;
-    return true;
 }
 
-bool ReadText(const std::string& text, GoldPassFlags& field) {
+void ReadText(const std::string& text, GoldPassFlags& field) {
     if (!text.empty()) field = ReadGoldPassFlags(text);
-    return true;
 }
 
-bool ReadText(const std::string& text, Racers& field) {
-    if (text.empty()) return true;
-    std::optional<Racers> racers = ReadRaceText(text);
-    if (racers) field = std::move(*racers);
-    return racers.has_value();
+void ReadText(const std::string& text, Racers& field) {
+    if (!text.empty()) field = ReadRaceText(text);
 }
 
-bool ReadText(const std::string& text, int& field) {
-    const std::optional<int> value = Conversion::BytesToInt(Conversion::StringToBytes(text).value_or(""));
-    if (value) field = *value;
-    return value.has_value();
+void ReadText(const std::string& text, int& field) {
+    field = Conversion::BytesToInt(Conversion::StringToBytes(text).value_or("")).value_or(field);
 }
 
-bool ReadText(const std::string& text, bool& field) {
+void ReadText(const std::string& text, bool& field) {
     field = text == "1";
+}
+
+// False when the member is there but is no text.
+template <class T>
+bool ReadTextMember(const nlohmann::json& root, const char* key, T& field) {
+    std::string text;
+    if (!ReadMember(root, key, text)) return false;
+    if (root.contains(key)) ReadText(text, field);
     return true;
 }
 
@@ -167,8 +168,7 @@ bool ReadDocumentMember(const nlohmann::json& root, const char* key, T& field) {
     if constexpr (std::is_arithmetic_v<T>) {
         return ReadMember(root, key, field);
     } else {
-        std::string text;
-        return !root.contains(key) || (ReadMember(root, key, text) && ReadText(text, field));
+        return ReadTextMember(root, key, field);
     }
 }
 
@@ -210,9 +210,7 @@ std::optional<SavedProfile> ReadCloudRecord(std::string_view json, SavedProfile 
     profile._saveVersion = 0;
     for (const Member& member : kMembers) {
         if (member.record == None && &member != &kWriteCounter) continue;
-        std::string text;
-        if (!root.contains(member.key) || !ReadMember(root, member.key, text)) continue;
-        std::visit([&](auto field) { ReadText(text, profile.*field); }, member.field);
+        std::visit([&](auto field) { ReadTextMember(root, member.key, profile.*field); }, member.field);
     }
     return profile;
 }

@@ -12,8 +12,9 @@
 namespace gh::bake {
 namespace {
 
-constexpr const char* kRecipe = "art 2";
-constexpr int kPageSide = 2048;
+constexpr const char* kRecipe = "art 3";
+// A page grows downward as far as it may, since each change of page costs a draw call.
+constexpr int kPageWidth = 2048;
 // Each sprite's edge is repeated this far, so that filtering never reaches a neighbour.
 constexpr int kPadding = 4;
 // Sprites lie on a grid of the renderer's coarsest mipmap, so that none of its texels mixes two of them.
@@ -81,12 +82,12 @@ std::vector<std::vector<stbrp_rect>> Arrange(const std::vector<Tile>& tiles) {
     std::vector<stbrp_rect> waiting;
     for (int i = 0; i < std::ssize(tiles); ++i) {
         const stbrp_rect rect{.id = i, .w = tiles[i].width, .h = tiles[i].height};
-        (std::max(rect.w, rect.h) > kPageSide ? pages.emplace_back() : waiting).push_back(rect);
+        (rect.w > kPageWidth ? pages.emplace_back() : waiting).push_back(rect);
     }
-    std::vector<stbrp_node> nodes(kPageSide);
+    std::vector<stbrp_node> nodes(kPageWidth);
     while (!waiting.empty()) {
         stbrp_context packer;
-        stbrp_init_target(&packer, kPageSide, kPageSide, nodes.data(), kPageSide);
+        stbrp_init_target(&packer, kPageWidth, AtlasIndex::kLargestPage, nodes.data(), kPageWidth);
         stbrp_pack_rects(&packer, waiting.data(), static_cast<int>(waiting.size()));
         const auto isPacked = [](const stbrp_rect& rect) { return rect.was_packed != 0; };
         std::copy_if(waiting.begin(), waiting.end(), std::back_inserter(pages.emplace_back()), isPacked);

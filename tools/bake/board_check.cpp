@@ -53,6 +53,18 @@ void RequireFamily(Bake& bake, const Family& family, const Place& place) {
     }
 }
 
+// The registry lists each goal's pictures on a line, as name=[first second].
+void RequireGoalPictures(Bake& bake) {
+    constexpr std::string_view kOpening = " name=[";
+    for (const auto& [place, text] : ReadLines(bake.Content() / "templates/Core/run_wide.tpl", "//")) {
+        const std::size_t opening = text.find(kOpening);
+        if (opening == text.npos) continue;
+        const std::string_view list = std::string_view(text).substr(opening + kOpening.size());
+        for (const std::string_view name : Split(list.substr(0, list.find(']')), ' '))
+            RequireFamily(bake, {name, 1}, place);
+    }
+}
+
 // A template's name stands at the very start of its line.
 std::set<std::string, std::less<>> TemplatesIn(const fs::path& folder) {
     std::set<std::string, std::less<>> names;
@@ -68,6 +80,7 @@ std::set<std::string, std::less<>> TemplatesIn(const fs::path& folder) {
 
 void CheckBoardSprites(Bake& bake) {
     for (const Family& family : kNamedInCode) RequireFamily(bake, family, {bake.Content() / "art/block"});
+    RequireGoalPictures(bake);
 
     const std::vector<SourceLine> rows = ReadLines(bake.Content() / "tables/QelGO.csv");
     for (std::size_t i = kHeaderRows; i < rows.size(); ++i) {

@@ -4,11 +4,11 @@
 HammerAnimation:
   + ParticleSystem lifetime=0.8
   + QelParticle _type=HammerAnimation
-  Grip: pos=112,-6
+  Grip: pos=94,30
     + Animator states=[{name=Swing tracks=[
         {rotation=[0:10 0.2:-35:out 0.3:80:in 0.42:58:out 0.6:50] scale=[0:0.5 0.12:1:back]}
         {node=Hammer alpha=[0:0 0.06:1 0.5:1 0.65:0]}]}]
-    Hammer: pos=0,62 rotation=35
+    Hammer: pos=0,62 rotation=38
       + SpriteRenderer sprite=items/hammer size=160 sortingOrder=21
   Flash: use=Effects/Pieces/Flash width=200 delay=0.3
   Ring: use=Effects/Pieces/Ring width=190 delay=0.3 tint=#ffe9b0
@@ -58,12 +58,14 @@ BrushHit:
   + ParticleSystem lifetime=0.5
   + QelParticle _type=BrushHit _runningOffTime=0.1
   Paint:
-    + ParticleSystem sprite=block/fx_reach size=82 lifetime=0.45 color=#5fdad0 alpha=[1 1 0] additive=true sortingOrder=18
-  Drops: use=Effects/Pieces/Debris sprites=[block/fx_puff] width=10..18 count=6 tints=[#5fdad0 #b8fff4]
+    + ParticleSystem sprite=block/fx_reach size=82 lifetime=0.45 color=#35a0ff alpha=[1 1 0] additive=true sortingOrder=18
+  Drops: use=Effects/Pieces/Debris sprites=[block/fx_puff] width=10..18 count=6 tints=[#45b4ff #b4efff]
 
-Plasma1: use=Effects/Pieces/Charge kind=Plasma1 look=items/rainbow width=120
+Plasma1: use=Effects/Pieces/Charge kind=Plasma1 width=70
+  Wand: use=Effects/Pieces/Wand
 
-Plasma2: use=Effects/Pieces/Charge kind=Plasma2 look=items/rainbow width=160
+Plasma2: use=Effects/Pieces/Charge kind=Plasma2 width=110
+  Wand: use=Effects/Pieces/Wand
   Wave: use=Effects/Pieces/Ring sprite=block/fx_spectrum additive=false width=420 life=0.25 delay=0.65
 
 // The box drops in and rattles; its lid is off by 0.85 seconds, when the boosters appear.
@@ -84,9 +86,9 @@ ToolBox:
   Sparks: use=Effects/Pieces/Sparks count=16 speed=250..520 life=0.5..0.8 delay=0.72
 
 LineBoostIdle: use=Effects/Pieces/Waiting
-BombBoostIdle: use=Effects/Pieces/Waiting kind=BombBoostIdle look=block/goal_bomb
-ColorBoostIdle: use=Effects/Pieces/Waiting kind=ColorBoostIdle look=block/rainbow
+BombBoostIdle: use=Effects/Pieces/Waiting kind=BombBoostIdle look=items/boost_bomb
+ColorBoostIdle: use=Effects/Pieces/Waiting kind=ColorBoostIdle look=items/boost_color
 
 LineBoostEffect: use=Effects/Pieces/Flight
-BombBoostEffect: use=Effects/Pieces/Flight kind=BombBoostEffect look=block/goal_bomb
-ColorBoostEffect: use=Effects/Pieces/Flight kind=ColorBoostEffect look=block/rainbow
+BombBoostEffect: use=Effects/Pieces/Flight kind=BombBoostEffect look=items/boost_bomb
+ColorBoostEffect: use=Effects/Pieces/Flight kind=ColorBoostEffect look=items/boost_color

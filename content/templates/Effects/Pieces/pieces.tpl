@@ -102,7 +102,7 @@ Blast:
 
 // A booster in flight from the tool box; the turn engine moves it.
 Flight:
-  param kind=LineBoostEffect look=block/goal_line
+  param kind=LineBoostEffect look=items/boost_line
   + ParticleSystem sprite=$look size=84 lifetime=0.52 spin=690 scale=[1 1.4 0.95] sortingOrder=21
   + QelParticle _type=$kind
   Glow: use=Effects/Pieces/Flash width=190 life=0.52 tint=#ffe9b0
@@ -111,15 +111,15 @@ Flight:
 
 // A booster waiting its turn above the tool box.
 Waiting:
-  param kind=LineBoostIdle look=block/goal_line
+  param kind=LineBoostIdle look=items/boost_line
   + ParticleSystem sprite=$look size=84 lifetime=1.2 scale=[0:0.3 0.08:1:back] sortingOrder=21
   + QelParticle _type=$kind
   Glow: use=Effects/Pieces/Flash width=150 life=1.2 tint=#ffe9b0
 
 // Light in every colour that builds for the 0.7 seconds before a rainbow acts.
 Charge:
-  param kind=DoubleColor look=block/rainbow width=130
-  + ParticleSystem sprite=$look size=$width lifetime=0.9 spin=-800 sortingOrder=21
+  param kind=DoubleColor width=130
+  + ParticleSystem sprite=block/rainbow size=$width lifetime=0.9 spin=-800 sortingOrder=21
       scale=[0:0.55 0.25:0.9:back 0.72:1.1 0.8:0.8 0.88:1.3 1:0]
   + QelParticle _type=$kind
   Rays: use=Effects/Pieces/Rays width=440 life=0.9
@@ -135,7 +135,15 @@ Brush:
       {move=[0:228,0 1:-76,0]}
       {node=Handle ease=smooth rotation=[-10 8 -10 8 -10 8 -10] alpha=[0:0 0.06:1 0.88:1 1:0]}]}]
   Stroke: pos=-90,0
-    + ParticleSystem sprite=block/fx_comet size=240 lifetime=1 color=#5fdad0 alpha=[0:0 0.1:0.9 0.85:0.9 1:0]
+    + ParticleSystem sprite=block/fx_comet size=240 lifetime=1 color=#35a0ff alpha=[0:0 0.1:0.9 0.85:0.9 1:0]
         additive=true sortingOrder=13 maskInteraction=inside
   Handle: pos=36,36
     + SpriteRenderer sprite=items/brush size=140 sortingOrder=21
+
+// The wand is waved, and taps the cell at 0.7 seconds.
+Wand: pos=110,-70
+  + Animator states=[{name=Wave ease=smooth tracks=[
+      {rotation=[0:-20 0.15:25 0.3:-15 0.42:20 0.58:-25 0.7:55:in 0.9:40] scale=[0:0.5 0.15:1:back]}
+      {node=Picture alpha=[0:0 0.08:1 0.75:1 0.88:0]}]}]
+  Picture: pos=0,76 rotation=42
+    + SpriteRenderer sprite=items/rainbow size=160 sortingOrder=21

@@ -2,6 +2,7 @@
 
 #include "tools/bake/art/atlases.h"
 #include "tools/bake/audio/clips.h"
+#include "tools/bake/template_check.h"
 #include "tools/bake/texts.h"
 
 namespace gh::bake {
@@ -28,11 +29,14 @@ void CopySite(Bake& bake) {
 constexpr Bake::Stage kSteps[] = {
     BakeAtlases, BakeBundles, BakeClips, BakeTexts, CopyTables, CopyTemplates, CopySite,
 };
+constexpr Bake::Stage kChecks[] = {
+    CheckTemplateNames,
+};
 
 }  // namespace
 
 std::vector<std::string> BakeEverything(Bake& bake) {
-    return bake.Run(kSteps, {});
+    return bake.Run(kSteps, kChecks);
 }
 
 }  // namespace gh::bake

@@ -27,7 +27,7 @@ Bundle Bundle::FromBytes(std::string_view bytes) {
 }
 
 Bundle Bundle::FromFile(const std::filesystem::path& file) {
-    return FromBytes(ReadFileBytes(file).value_or(""));
+    return FromBytes(ReadWholeFile(file).value_or(""));
 }
 
 SpriteAtlas Bundle::GetAtlas(std::string_view name) const {

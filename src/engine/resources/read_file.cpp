@@ -4,7 +4,7 @@
 
 namespace gh {
 
-std::optional<std::string> ReadFileBytes(const std::filesystem::path& file) {
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
     // The size is asked of the open file, since the path may be given to a newer one at any moment.

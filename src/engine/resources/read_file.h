@@ -7,6 +7,6 @@
 namespace gh {
 
 // None unless it is a regular file that could be read to its end.
-std::optional<std::string> ReadFileBytes(const std::filesystem::path& file);
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file);
 
 }  // namespace gh

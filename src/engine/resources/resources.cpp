@@ -41,7 +41,7 @@ Resources::Resources(std::vector<fs::path> folders) : _folders(std::move(folders
 
 std::optional<std::string> Resources::Read(std::string_view path) const {
     const auto file = Locate(path);
-    return file ? ReadFileBytes(*file) : std::nullopt;
+    return file ? ReadWholeFile(*file) : std::nullopt;
 }
 
 std::optional<fs::path> Resources::Locate(std::string_view path) const {

@@ -21,15 +21,6 @@ bool WriteAll(int descriptor, std::string_view bytes) {
 
 }  // namespace
 
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(file, error);
-    if (error) return std::nullopt;
-    std::string bytes(size, '\0');
-    if (!std::ifstream(file, std::ios::binary).read(bytes.data(), std::ssize(bytes))) return std::nullopt;
-    return bytes;
-}
-
 bool ReplaceFile(const std::filesystem::path& file, std::string_view bytes, Durability durability) {
     std::error_code ignored;
     std::filesystem::create_directories(file.parent_path(), ignored);

@@ -1,14 +1,11 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
-#include <string>
 #include <string_view>
 
-namespace gh {
+#include "engine/resources/read_file.h"
 
-// All of it; none when the file is missing or cannot be read.
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& file);
+namespace gh {
 
 // Whether a write must also outlast a power cut, which costs a wait for the disk.
 enum class Durability { Process, Disk };

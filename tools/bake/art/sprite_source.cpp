@@ -20,6 +20,10 @@ bool IsNamed(pugi::xml_node node, std::string_view name) {
     return node.name() == name;
 }
 
+bool IsAtTop(pugi::xml_node node) {
+    return node.parent().parent() == node.root();
+}
+
 std::vector<std::string> UrlTargets(std::string_view text) {
     std::vector<std::string> ids;
     for (std::size_t at = text.find("url("); at != std::string_view::npos; at = text.find("url(", at + 1)) {
@@ -66,9 +70,7 @@ private:
 
     void TakeStyles(const SvgFile& file) {
         Walk(file.Roots().front(), [&](pugi::xml_node node) {
-            const bool isShared =
-                !node.parent().parent().parent() ||
-                (IsNamed(node.parent(), "defs") && !node.parent().parent().parent().parent());
+            const bool isShared = IsAtTop(node) || (IsNamed(node.parent(), "defs") && IsAtTop(node.parent()));
             if (!IsNamed(node, "style") || !isShared) return;
             _definitions.append_copy(node);
             // A rule that this sprite does not use may name what only another file defines.

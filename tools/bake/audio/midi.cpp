@@ -1,5 +1,6 @@
 #include "tools/bake/audio/midi.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -41,7 +42,6 @@ void MeasureTrack(Reader& in, double ticksPerBeat, MidiLength& length) {
     in.at += 4;
     const auto size = static_cast<std::size_t>(in.Number(4));
     long ticks = 0;
-    bool hasNotes = false;
     for (const std::size_t end = in.at + size; in.at < end;) {
         ticks += in.VariableNumber();
         const long status = in.Number(1);
@@ -51,11 +51,10 @@ void MeasureTrack(Reader& in, double ticksPerBeat, MidiLength& length) {
             if (isTempo) length.secondsPerBeat.push_back(static_cast<double>(in.Number(count)) / 1e6);
             if (!isTempo) in.at += count;
         } else {
-            hasNotes |= status >> 4 == 0x9;
             in.at += status >> 4 == 0xc || status >> 4 == 0xd ? 1 : 2;
         }
     }
-    if (hasNotes) length.beats.push_back(std::round(2 * static_cast<double>(ticks) / ticksPerBeat) / 2);
+    length.beats = std::max(length.beats, std::round(2 * static_cast<double>(ticks) / ticksPerBeat) / 2);
 }
 
 }  // namespace

@@ -17,8 +17,7 @@ struct MidiNote {
 std::string WriteMidi(const std::vector<MidiNote>& notes, double seconds);
 
 struct MidiLength {
-    // Of each track that has notes, to the nearest half beat.
-    std::vector<double> beats;
+    double beats = 0;                    // to the nearest half
     std::vector<double> secondsPerBeat;  // each tempo that it sets
 };
 // Of a file that abc2midi wrote.

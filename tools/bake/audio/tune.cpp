@@ -1,7 +1,5 @@
 #include "tools/bake/audio/tune.h"
 
-#include <fmt/ranges.h>
-
 #include <algorithm>
 
 #include "tools/bake/audio/midi.h"
@@ -24,15 +22,11 @@ Samples RenderTune(const fs::path& file) {
     const Studio studio(file);
     const std::string midi = studio.MidiFromAbc();
     const MidiLength length = MeasureMidi(midi);
-    if (length.beats.empty() || length.beats[0] == 0) throw BakeError({file}, "this makes no sound");
+    if (length.beats == 0) throw BakeError({file}, "this makes no sound");
     if (!IsOneValue(length.secondsPerBeat)) throw BakeError({file}, "a tune must keep one tempo");
-    if (!IsOneValue(length.beats)) {
-        throw BakeError({file},
-                        fmt::format("the voices differ in length: {} beats", fmt::join(length.beats, ", ")));
-    }
 
     Samples samples = studio.Play(midi);
-    WrapAround(samples, FramesIn(length.beats[0] * length.secondsPerBeat[0]));
+    WrapAround(samples, FramesIn(length.beats * length.secondsPerBeat[0]));
     const double loudness = Loudness(samples, SecondsOf(samples));
     if (loudness < kSilence) throw BakeError({file}, "this makes no sound");
     Amplify(samples, kTuneLoudness - loudness);

@@ -65,7 +65,7 @@ void Bake::Emit(const std::string& path, std::string_view bytes) {
         const std::lock_guard lock(_mutex);
         if (!_emitted.insert(file).second) throw BakeError(path + ": two sources make this resource");
     }
-    if (ReadFileBytes(file) != bytes) WriteFile(file, bytes);
+    if (ReadWholeFile(file) != bytes) WriteFile(file, bytes);
 }
 
 void Bake::Report(const Place& place, std::string_view problem) {

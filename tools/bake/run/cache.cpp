@@ -29,7 +29,7 @@ std::string HashOf(const std::vector<std::string>& inputs) {
 
 PackedFiles Cache::Get(const std::vector<std::string>& inputs, const std::function<PackedFiles()>& make) {
     const fs::path entry = _folder / HashOf(inputs).append(kExtension);
-    if (std::optional<PackedFiles> kept = Unpack(ReadFileBytes(entry).value_or(""))) {
+    if (std::optional<PackedFiles> kept = Unpack(ReadWholeFile(entry).value_or(""))) {
         std::error_code ignored;
         fs::last_write_time(entry, fs::file_time_type::clock::now(), ignored);
         return std::move(*kept);

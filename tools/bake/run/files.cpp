@@ -11,7 +11,7 @@
 namespace gh::bake {
 
 std::string ReadFile(const fs::path& file) {
-    std::optional<std::string> bytes = ReadFileBytes(file);
+    std::optional<std::string> bytes = ReadWholeFile(file);
     if (!bytes) throw BakeError(file.string() + ": cannot be read");
     return std::move(*bytes);
 }

@@ -1,0 +1,84 @@
+#include "engine/resources/resources.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/base/log.h"
+#include "engine/resources/bundle.h"
+#include "engine/resources/pack.h"
+#include "engine/scene/world.h"
+#include "tests/support/folders.h"
+
+namespace gh {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr const char* kIndex =
+    "page 64 32\nsprite stool 16 8 32 16  100 200 16 8  960 1680  0.5 0  0 0 0 0\n";
+
+TEST(Resources, TheFirstFolderWinsAndNoPathLeadsOutside) {
+    TemporaryFolder top;
+    top.Write("first/Data/a", "first");
+    top.Write("second/Data/a", "second");
+    top.Write("second/Data/deep/b", "");
+    top.Write("secret", "outside");
+    const Resources resources({top.Path() / "first", top.Path() / "second"});
+
+    EXPECT_EQ(resources.Read("Data/a"), "first");
+    EXPECT_EQ(resources.Read("Data/deep/b"), "");
+    EXPECT_THAT(resources.List("Data"), ElementsAre("Data/a", "Data/deep/b"));
+    EXPECT_THAT(resources.List(".."), ElementsAre());
+    EXPECT_THAT(resources.List("Missing"), ElementsAre());
+    const std::string kNothing[] = {
+        "Data", "", "../secret", "Data/../../secret", top.Path() / "secret", std::string("Data/a\0b", 8)};
+    for (const std::string& path : kNothing) EXPECT_EQ(resources.Read(path), std::nullopt) << path;
+}
+
+TEST(Sprites, AreFoundWithoutTheirPictureWhichIsReadOnlyWhenDecoded) {
+    TemporaryFolder folder;
+    folder.Write("Atlases/room.atlas", kIndex);
+    folder.Write("Atlases/room.0.png", "not a picture");
+    const World world({.resourceFolders = {folder.Path()}});
+    const LogCapture log;
+
+    const Sprite stool = Sprite::Find("room/stool");
+    EXPECT_EQ(stool, SpriteAtlas::Find("room").GetSprite("stool"));
+    EXPECT_EQ(stool.Uv(), (Rect{{0.25f, 0.25f}, {0.5f, 0.5f}}));
+    for (const char* path : {"room/table", "hall/stool", "stool", ""}) {
+        EXPECT_FALSE(Sprite::Find(path)) << path;
+        EXPECT_EQ(Sprite::Find(path).Size(), Vec2());
+    }
+    EXPECT_THAT(log.Errors(), ElementsAre());
+
+    EXPECT_THAT(stool.Page()->Decode(), ElementsAre());
+    EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("room.0.png")));
+}
+
+TEST(Bundles, ASpriteOutlivesItsBundleAndThenFreesItsPage) {
+    Sprite stool =
+        Bundle::FromBytes(Pack({{"room.atlas", kIndex}, {"room.0.png", "bytes"}})).GetSprite("stool");
+    ASSERT_TRUE(stool);
+    EXPECT_EQ(stool.Page()->readPng(), "bytes");
+    const std::weak_ptr page = stool.Page();
+    stool = {};
+    EXPECT_TRUE(page.expired());
+}
+
+TEST(Bundles, AnyDamageIsRefused) {
+    const std::string whole = Pack({{"room.atlas", kIndex}, {"room.0.png", "bytes"}});
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        std::string flipped = whole;
+        flipped[i] ^= 4;
+        EXPECT_FALSE(Bundle::FromBytes(flipped)) << i;
+        EXPECT_FALSE(Bundle::FromBytes(whole.substr(0, i))) << i;
+    }
+    const LogCapture log;
+    for (const char* index : {"page 0 8", "page 8 99999", "sprite early", "page 8 8 sprite short 1 2"}) {
+        EXPECT_FALSE(Bundle::FromBytes(Pack({{"room.atlas", index}}))) << index;
+    }
+    EXPECT_FALSE(Bundle::FromFile("/no/such/bundle"));
+}
+
+}  // namespace
+}  // namespace gh

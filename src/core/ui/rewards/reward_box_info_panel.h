@@ -29,7 +29,7 @@ class RewardBoxInfoPanel final : public Component {
 public:
     static void Declare(Declaration<RewardBoxInfoPanel>& d);
 
-    // Beside an icon with that centre and size. Of more than twelve items it lists the first twelve.
+    // Beside an icon with that centre and size.
     void ShowReward(int rewardId, Vec2 worldPos, Vec2 sizeDelta);
     void Close();
 

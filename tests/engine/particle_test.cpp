@@ -1,0 +1,134 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+#include "engine/draw/renderer.h"
+#include "engine/effects/particle_system.h"
+#include "engine/scene/world.h"
+#include "engine/template/template.h"
+
+namespace gh {
+namespace {
+
+constexpr float kFrame = 1.0f / 16;
+
+class Particles : public testing::Test {
+protected:
+    static ParticleSystem& Make(const std::string& fields) {
+        return *Template::Parse("Effect:\n  + ParticleSystem sprite=kit/fx_dot " + fields).Instantiate<ParticleSystem>();
+    }
+    static std::vector<Particle> At(const Emitter& emitter, double age) {
+        std::vector<Particle> particles;
+        emitter.ForEachParticle(7, age, [&](const Particle& particle) { particles.push_back(particle); });
+        return particles;
+    }
+    // At most 100.
+    int FramesAlive(ParticleSystem& system) {
+        system.Play();
+        int frames = 0;
+        for (; system.IsAlive() && frames < 100; ++frames) world.Step(kFrame);
+        return frames;
+    }
+
+    World world;
+};
+
+TEST_F(Particles, LiveForTheirAuthoredTimes) {
+    const std::pair<std::string, int> cases[] = {
+        {"lifetime=0.25..0.5", 8},
+        {"lifetime=0.5 delay=1 duration=0.25", 28},
+        {"lifetime=0.25 looping=true", 100},
+        {"lifetime=0.25 endless=true", 100},
+        {"lifetime=0.25\n  Longer:\n    + ParticleSystem lifetime=1", 16},
+        {"lifetime=0.25\n  Hidden: active=false\n    + ParticleSystem lifetime=1", 4},
+    };
+    for (const auto& [fields, frames] : cases) EXPECT_EQ(FramesAlive(Make(fields)), frames) << fields;
+
+    ParticleSystem& skipped = Make("lifetime=2 delay=1");
+    skipped.SetStartLifetime(0.0001f);
+    skipped.SetStartDelay(0);
+    EXPECT_EQ(FramesAlive(skipped), 1);
+}
+
+TEST_F(Particles, StartAndStopTogetherAndLeaveTheGamesChancesAlone) {
+    Random untouched = world.Rng();
+    EXPECT_FALSE(Make("").IsAlive());
+    ParticleSystem& system = Make("autoplay=true\n  Child:\n    + ParticleSystem endless=true");
+    const ParticleSystem& child = *system.GetNode().Child(0).Get<ParticleSystem>();
+    EXPECT_TRUE(child.IsAlive());
+    system.Stop();
+    EXPECT_FALSE(system.IsAlive());
+
+    system.Play();
+    system.GetNode().SetActive(false);
+    system.Play();
+    EXPECT_FALSE(system.IsAlive());
+    system.GetNode().SetActive(true);
+    EXPECT_TRUE(child.IsAlive());
+    EXPECT_EQ(world.Rng().Next(), untouched.Next());
+}
+
+TEST_F(Particles, AreAsManyAsTheEmissionGives) {
+    const std::tuple<std::string, double, std::size_t> cases[] = {
+        {"count=5 delay=1", 0.9, 0},
+        {"count=5 delay=1", 1.9, 5},
+        {"count=5 delay=1", 2.1, 0},
+        {"count=4 duration=1", 0.6, 3},
+        {"rate=10 looping=true", 0.25, 3},
+        {"rate=10 looping=true prewarm=true", 0.25, 10},
+        {"rate=10 looping=true duration=0.5 lifetime=2", 1e6 + 0.05, 20},
+        {"count=2 endless=true", 1e6, 2},
+        {"looping=true lifetime=0", 1, 0},
+    };
+    for (const auto& [fields, age, count] : cases) EXPECT_EQ(At(Make(fields), age).size(), count) << fields;
+}
+
+TEST_F(Particles, FollowTheirForcesAndCurves) {
+    const Particle thrown = At(Make("lifetime=2 direction=0 spread=0 speed=100 gravity=0,-100 align=true size=64 "
+                                    "scaleY=[1 0] alpha=[0:1 0.25:1 0.75:0] tints=[#ff0000]"),
+                               1)
+                                .at(0);
+    EXPECT_EQ(thrown.position, Vec2(100, -50));
+    EXPECT_NEAR(thrown.rotation, -45, 0.01);
+    EXPECT_EQ(thrown.scale, Vec2(2, 1));
+    EXPECT_EQ(thrown.color, (Color{1, 0, 0, 0.5f}));
+
+    const Particle braked = At(Make("lifetime=99 direction=0 spread=0 speed=100 drag=4"), 50).at(0);
+    EXPECT_NEAR(braked.position.x, 25, 0.01);
+}
+
+TEST_F(Particles, KeepTheirOwnCourseWhileOthersDie) {
+    const ParticleSystem& system = Make("count=20 lifetime=0.2..1 speed=50..100");
+    const std::vector<Particle> early = At(system, 0.1);
+    const std::vector<Particle> late = At(system, 0.6);
+    ASSERT_THAT(late.size(), testing::AllOf(testing::Gt(0u), testing::Lt(20u)));
+    EXPECT_GT(Distance(early.at(0).position, early.at(1).position), 0.1f);
+    for (const Particle& particle : late) {
+        EXPECT_TRUE(std::ranges::any_of(
+            early, [&](const Particle& young) { return Distance(young.position * 6.0f, particle.position) < 0.01f; }));
+    }
+}
+
+TEST_F(Particles, AreDrawnOnTheBoardAndInTreeOrderInACanvas) {
+    Template::Parse(R"(
+Scene:
+  Camera:
+    + Camera background=#000000
+  OnBoard: pos=-200,0
+    + ParticleSystem sprite=kit/fx_dot autoplay=true color=#ff0000
+  Hud:
+    + Canvas
+    Under: pos=200,0 size=100
+      + Image color=#0000ff
+    InCanvas: pos=200,0
+      + ParticleSystem sprite=kit/fx_dot autoplay=true color=#00ff00 additive=true
+)")
+        .Instantiate();
+    world.Step();
+    const Screenshot shot = TakeScreenshot();
+    EXPECT_EQ(shot.At(160, 640), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(shot.At(560, 640), (Color{0, 1, 1, 1}));
+}
+
+}  // namespace
+}  // namespace gh

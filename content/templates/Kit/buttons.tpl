@@ -2,7 +2,7 @@
 Slab: size=130,130
   param click="" colour=teal
   + Image sprite=kit/button_$colour
-  + Button click=$click disabledSprite=kit/button_grey disabledColor=#ffffff
+  + Button click=$click disabledSprite=kit/button_grey disabledOutline=#5f566a
 
 Button: use=Kit/Slab click=$click colour=$colour size=330,116
   param click="" text="" value="" colour=green font=44 icon=""
@@ -21,7 +21,7 @@ PriceButton: use=Kit/Slab click=$click colour=$colour size=280,116
 RoundButton: size=96
   param click="" icon colour=teal
   + Image sprite=kit/round_$colour
-  + Button click=$click disabledSprite=kit/round_grey disabledColor=#ffffff
+  + Button click=$click disabledSprite=kit/round_grey
   Icon: use=Kit/Icon icon=$icon anchor=0.21,0.26,0.79,0.84 size=0
 
 CloseButton: use=Kit/RoundButton click=$click icon=close colour=berry size=88

@@ -18,7 +18,7 @@ Sparkles:
 Fireflies:
   param area=720,1280 rate=3
   + ParticleSystem sprite=kit/fx_glow autoplay=true looping=true prewarm=true rate=$rate lifetime=4..7 area=$area
-      speed=6..22 sway=14 size=22..44 alpha=[0 1 0.4 1 0] tints=[#fff2a0 #ffd45e #d8ff9a] additive=true
+      speed=6..22 sway=14 size=22..44 alpha=[0 1 0.4 1 0] tints=[#fff2a0 #ffd45e #d8ff9a]
 
 // These two play once each time they are shown, or with autoplay=false when code says.
 

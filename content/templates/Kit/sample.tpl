@@ -21,7 +21,7 @@ Sample: anchor=fill
         Spinner: use=Kit/Spinner pos=190,0
       Progress: use=Kit/Gauge amount=0.6 value=12/20 pos=-105,10 size=330,44
       Left: use=Kit/Timer value=12:34 pos=180,10
-      Name: use=Kit/Input hint=31 pos=-120,-70 size=300,84
+      Name: use=Kit/Input hint=101 pos=-120,-70 size=300,84
       Check: use=Kit/CheckBox checked=true pos=80,-70
       Switch: use=Kit/Switch checked=true pos=205,-70
       Rule: use=Kit/Divider pos=0,-132 size=540,8
@@ -33,8 +33,8 @@ Sample: anchor=fill
       Buy: use=Kit/PriceButton value=900 colour=amber pos=150,0
   Buttons: use=Kit/Row pos=0,-405 spacing=6
     for colour in [teal berry plum paper]
-      $colour: use=Kit/Button text=32 colour=$colour font=30 size=134,84
-    Disabled: use=Kit/Button text=32 font=30 size=134,84
+      $colour: use=Kit/Button text=109 colour=$colour font=30 size=134,84
+    Disabled: use=Kit/Button text=109 font=30 size=134,84
       + Button interactable=false
   Advice: use=Kit/Bubble text=37 pos=-150,-530 size=380,120
   Go: use=Kit/Button text=15 icon=play colour=teal font=32 pos=200,-520 size=280,100

@@ -27,11 +27,11 @@ Divider: size=480,8
 
 Ribbon: size=560,124
   param text="" value="" colour=berry
-  for side in [1 -1]
-    Half$side: anchor=fill scale=$side,1
-      Sprig: use=Kit/Picture sprite=kit/sprig anchor=top-left pos=56,-6
   Cloth: anchor=fill
     + Image sprite=kit/ribbon_$colour raycastTarget=false
+  for side in [1 -1]
+    Half$side: anchor=fill scale=$side,1
+      Sprig: use=Kit/Picture sprite=kit/sprig anchor=top-left pos=46,4
   Title: use=Kit/Title text=$text value=$value on=$colour font=50 anchor=fill margin=74,10,74,38
 
 Panel: size=640,640

@@ -13,7 +13,7 @@ Counter: size=210,68
   Icon: use=Kit/Picture sprite=$sprite anchor=left pos=14,3 size=84
   Value: use=Kit/Body value=$value font=34 anchor=fill margin=56,4,18,12 unless=$click
     + Text wrap=false
-  Value: use=Kit/Body value=$value font=34 anchor=fill margin=56,4,50,12 if=$click
+  Value: use=Kit/Body value=$value font=34 anchor=fill margin=58,4,56,12 if=$click
     + Text wrap=false
   Plus: use=Kit/Picture sprite=kit/round_green anchor=right pos=-22,0 size=62 if=$click
     Icon: use=Kit/Icon icon=plus size=38 pos=0,3

@@ -6,6 +6,7 @@
 #include "engine/draw/image.h"
 #include "engine/scene/world.h"
 #include "engine/template/declaration.h"
+#include "engine/text/text.h"
 
 namespace gh {
 namespace {
@@ -22,6 +23,7 @@ void Button::Declare(Declaration<Button>& d) {
     d.Optional("pressedSprite", &Button::_pressedSprite);
     d.Optional("disabledSprite", &Button::_disabledSprite);
     d.Field("disabledColor", &Button::_disabledColor);
+    d.Field("disabledOutline", &Button::_disabledOutline);
     d.Field("pressedScale", &Button::_pressedScale);
     d.Field("interactable", &Button::_isInteractable);
 }
@@ -81,7 +83,18 @@ Routine Button::SquashRoutine() {
     _isSquashed = false;
 }
 
+void Button::RefreshOutlines() {
+    for (const auto& [text, color] : std::exchange(_restOutlines, {})) {
+        if (text) text->outlineColor = color;
+    }
+    if (_isInteractable || !_disabledOutline) return;
+    for (const Ref<Text>& text : Face().GetAllInTree<Text>()) {
+        _restOutlines.emplace_back(text, std::exchange(text->outlineColor, *_disabledOutline));
+    }
+}
+
 void Button::RefreshLook() {
+    RefreshOutlines();
     const Ref<Image> image = _image ? _image : Face().Get<Image>();
     if (!image) return;
     if (_restLook) std::tie(image->sprite, image->color) = *std::exchange(_restLook, std::nullopt);

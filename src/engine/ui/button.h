@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/base/signal.h"
 #include "engine/resources/sprite.h"
@@ -10,6 +11,7 @@
 namespace gh {
 
 class Image;
+class Text;
 
 // Squashes while it is held and springs back. It is hit through the graphics on and below its node.
 class Button final : public PointerHandler {
@@ -35,6 +37,7 @@ private:
     Node& Face() const { return _face ? *_face : GetNode(); }
     Routine SquashRoutine();
     void RefreshLook();
+    void RefreshOutlines();
 
     BoundHandler _click;
     Ref<Node> _face;
@@ -42,6 +45,7 @@ private:
     Sprite _pressedSprite;
     Sprite _disabledSprite;
     Color _disabledColor{0.72f, 0.72f, 0.72f, 1};
+    std::optional<Color> _disabledOutline;  // of the texts on it
     Vec2 _pressedScale{0.95f, 0.9f};
     bool _isInteractable = true;
 
@@ -51,6 +55,7 @@ private:
     Vec2 _restScale{1, 1};
     // The image's own look, while it shows the pressed or the disabled one.
     std::optional<std::pair<Sprite, Color>> _restLook;
+    std::vector<std::pair<Ref<Text>, Color>> _restOutlines;
 };
 
 }  // namespace gh

@@ -28,13 +28,17 @@ struct FakePromotion final : PromotionPages {
 
 class Dialogs : public InterfaceTest {
 protected:
+    Dialogs() {
+        SetResource("Templates/Scenes/title.tpl", "TitleScene:\n");
+        PatchTuning("Services", R"({"pages": {"store": "https://store.example/{0}"}})");
+        Restart();
+        BuildScene();
+    }
     std::string Title() const { return TextOf(InPopups("PopupAlert/Panel/Ribbon/Title")); }
     std::string Message() const { return TextOf(InPopups("PopupAlert/Panel/Paper/Message")); }
     void PressInFooter(const std::string& popup, const std::string& button) {
         Press(InPopups(popup + "/Panel/Footer/" + button));
     }
-
-    FakePromotion& promotion = GetWorld().Provide<PromotionPages>(std::make_unique<FakePromotion>());
 };
 
 TEST_F(Dialogs, EveryAlertHasItsWordsAndTheyFit) {
@@ -67,16 +71,15 @@ TEST_F(Dialogs, AForcedUpdateKeepsTheStreakAndLeadsOnlyToTheStoreOrOut) {
     PopupAlert::Show(ForceUpdate);
     EXPECT_EQ(Player().InGameWinStreakNum(), 4);
     PressInFooter("PopupAlert", "Ok");
-    EXPECT_THAT(RecordingDesktop::Instance().opened, ElementsAre(HasSubstr("com.quenlor.qel")));
+    EXPECT_THAT(RecordingDesktop::Instance().opened, ElementsAre("https://store.example/com.quenlor.qel"));
 
-    Press(InPopups("PopupAlert/Panel/Close"));
+    Ui().OnBackKey();
     EXPECT_THAT(Ui().PopupNames(), ElementsAre("PopupAlert", "PopupQuitApplication"));
     PressInFooter("PopupQuitApplication", "MoreButtons/Quit");
     EXPECT_TRUE(GetWorld().IsQuitting());
 }
 
 TEST_F(Dialogs, TheSignInAlertIgnoresTheBackKeyAndReloadsTheTitle) {
-    SetResource("Templates/Scenes/a_title.tpl", "TitleScene:\n");
     PopupAlert::Show(LoginSucess);
     Ui().OnBackKey();
     PressInFooter("PopupAlert", "Ok");
@@ -120,6 +123,7 @@ TEST_F(Dialogs, OnlyAnUnaskedReviewIsCountedAndAReviewEndsTheAsking) {
 }
 
 TEST_F(Dialogs, LeadToTheMakersOtherGames) {
+    FakePromotion& promotion = GetWorld().Provide<PromotionPages>(std::make_unique<FakePromotion>());
     Ui().ShowPopup("PopupTwk");
     PressInFooter("PopupTwk", "Visit");
     Ui().ShowPopup("PopupQuitApplication");

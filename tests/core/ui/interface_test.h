@@ -13,7 +13,9 @@ namespace gh {
 // A run whose scene holds the kit's camera and canvas.
 class InterfaceTest : public testing::Test, public CoreWorld {
 protected:
-    InterfaceTest() {
+    InterfaceTest() { BuildScene(); }
+    // Again after a Restart.
+    void BuildScene() {
         Template::Find("Kit/Camera").Instantiate();
         canvas = &Template::Find("Kit/Canvas").Instantiate();
     }

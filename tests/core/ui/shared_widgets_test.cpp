@@ -3,6 +3,7 @@
 #include "core/ui/rewards/reward_box_info_panel.h"
 #include "core/ui/time_text.h"
 #include "engine/draw/image.h"
+#include "engine/ui/button.h"
 #include "tests/core/ui/interface_test.h"
 
 namespace gh {
@@ -49,6 +50,19 @@ TEST_F(SharedWidgets, APictureFollowsTheLanguage) {
         EXPECT_EQ(sprite.Name(), name);
         if (sprite) EXPECT_EQ(node.Size(), sprite.Size());
     }
+}
+
+TEST_F(SharedWidgets, ADisabledButtonTurnsGreyWithItsLabelAndBack) {
+    Node& node = Make("B: use=Kit/Button text=99");
+    const Text& label = *node.Find("Label")->Get<Text>();
+    const Color green = label.outlineColor;
+    node.Get<Button>()->SetInteractable(false);
+    node.Get<Button>()->SetInteractable(false);
+    EXPECT_EQ(node.Get<Image>()->sprite.Name(), "button_grey");
+    EXPECT_NE(label.outlineColor, green);
+    node.Get<Button>()->SetInteractable(true);
+    EXPECT_EQ(node.Get<Image>()->sprite.Name(), "button_green");
+    EXPECT_EQ(label.outlineColor, green);
 }
 
 // Item 1 is counted, 2 and 3 are timed, and the bundle 5000 + n holds n items.

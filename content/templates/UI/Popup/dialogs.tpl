@@ -1,4 +1,4 @@
-PopupAlert: use=Kit/Popup height=560
+PopupAlert: use=Kit/Popup height=560 close=""
   + PopupAlert _txtTitle=Title _txtDescript=Message
   Panel:
     Paper:
@@ -18,14 +18,14 @@ PopupQuitApplication: use=Kit/Popup title=217 height=600
   Panel:
     Paper:
       Fox: use=Kit/Picture sprite=fox/portrait pos=0,60 size=190
-      Message: use=Kit/Body text=218 font=34 pos=0,-100 size=510,110
+      Message: use=Kit/Body text=218 font=34 pos=0,-105 size=510,110
     Footer:
       MoreButtons:
         More: use=Kit/Button text=2050 colour=teal font=36 pos=-145,0 size=280,112 click=ShowMoreGame
-        Quit: use=Kit/Button text=32 colour=berry font=36 pos=145,0 size=280,112 click=QuitApplication
+        Quit: use=Kit/Button text=217 colour=berry font=36 pos=145,0 size=280,112 click=QuitApplication
       NormalButtons: active=false
         Stay: use=Kit/Button text=100 colour=teal font=36 pos=-145,0 size=280,112 click=Close
-        Quit: use=Kit/Button text=32 colour=berry font=36 pos=145,0 size=280,112 click=QuitApplication
+        Quit: use=Kit/Button text=217 colour=berry font=36 pos=145,0 size=280,112 click=QuitApplication
 
 PopupReview: use=Kit/Popup title=323 height=720
   + PopupReview

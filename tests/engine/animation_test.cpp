@@ -160,7 +160,8 @@ TEST_F(Animation, AuthoringFaultsNameTheirLine) {
              "states=[{name=A tracks=[{scale=[1:1 0.5:2]}]}]",
              "states=[{name=A tracks=[{scale=[0:1 1:2:wobbly]}]}]",
          }) {
-        EXPECT_THAT([&] { Make("N:\n  + Animator " + fields); }, ThrowsMessage<ContentError>(HasSubstr("test.tpl:2")))
+        EXPECT_THAT([&] { Make("N:\n  + Animator " + fields); },
+                    ThrowsMessage<ContentError>(HasSubstr("test.tpl:2")))
             << fields;
     }
 }

@@ -15,7 +15,8 @@ constexpr float kFrame = 1.0f / 16;
 class Particles : public testing::Test {
 protected:
     static ParticleSystem& Make(const std::string& fields) {
-        return *Template::Parse("Effect:\n  + ParticleSystem sprite=kit/fx_dot " + fields).Instantiate<ParticleSystem>();
+        return *Template::Parse("Effect:\n  + ParticleSystem sprite=kit/fx_dot " + fields)
+                    .Instantiate<ParticleSystem>();
     }
     static std::vector<Particle> At(const Emitter& emitter, double age) {
         std::vector<Particle> particles;
@@ -84,10 +85,11 @@ TEST_F(Particles, AreAsManyAsTheEmissionGives) {
 }
 
 TEST_F(Particles, FollowTheirForcesAndCurves) {
-    const Particle thrown = At(Make("lifetime=2 direction=0 spread=0 speed=100 gravity=0,-100 align=true size=64 "
-                                    "scaleY=[1 0] alpha=[0:1 0.25:1 0.75:0] tints=[#ff0000]"),
-                               1)
-                                .at(0);
+    const Particle thrown =
+        At(Make("lifetime=2 direction=0 spread=0 speed=100 gravity=0,-100 align=true size=64 "
+                "scaleY=[1 0] alpha=[0:1 0.25:1 0.75:0] tints=[#ff0000]"),
+           1)
+            .at(0);
     EXPECT_EQ(thrown.position, Vec2(100, -50));
     EXPECT_NEAR(thrown.rotation, -45, 0.01);
     EXPECT_EQ(thrown.scale, Vec2(2, 1));
@@ -104,8 +106,9 @@ TEST_F(Particles, KeepTheirOwnCourseWhileOthersDie) {
     ASSERT_THAT(late.size(), testing::AllOf(testing::Gt(0u), testing::Lt(20u)));
     EXPECT_GT(Distance(early.at(0).position, early.at(1).position), 0.1f);
     for (const Particle& particle : late) {
-        EXPECT_TRUE(std::ranges::any_of(
-            early, [&](const Particle& young) { return Distance(young.position * 6.0f, particle.position) < 0.01f; }));
+        EXPECT_TRUE(std::ranges::any_of(early, [&](const Particle& young) {
+            return Distance(young.position * 6.0f, particle.position) < 0.01f;
+        }));
     }
 }
 

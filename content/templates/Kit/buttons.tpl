@@ -25,7 +25,7 @@ RoundButton: size=96
   Icon: use=Kit/Icon icon=$icon anchor=0.21,0.26,0.79,0.84 size=0
 
 CloseButton: use=Kit/RoundButton click=$click icon=close colour=berry size=88
-  param click=BackkeyVoid
+  param click
 
 // An invisible button over its parent.
 TapArea: anchor=fill

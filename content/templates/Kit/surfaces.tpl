@@ -43,7 +43,7 @@ Panel: size=640,640
   Close: use=Kit/CloseButton click=$close anchor=top-right pos=-30,-92 if=$close
 
 Popup: anchor=fill
-  param title="" colour=teal ribbon=berry width=640 height=640 footer=160 close=BackkeyVoid
+  param title colour=teal ribbon=berry width=640 height=640 footer=160 close=BackkeyVoid
   Dim: use=Kit/Dim
   Panel: use=Kit/Panel size=$width,$height pos=0,-10 title=$title colour=$colour ribbon=$ribbon footer=$footer
       close=$close

@@ -1,3 +1,4 @@
+#include "core/constants/deployment.h"
 #include "core/texts/xml_localization.h"
 #include "core/ui/dialogs/popup_alert.h"
 #include "engine/audio/audio_player.h"
@@ -47,7 +48,8 @@ TEST_F(Dialogs, EveryAlertHasItsWordsAndTheyFit) {
         for (const std::string& text : {Title(), Message()}) {
             EXPECT_THAT(text, testing::AllOf(Not(IsEmpty()), Not(HasSubstr("{")))) << kind;
         }
-        for (const Ref<Text>& text : InPopups("PopupAlert").GetAllInTree<Text>()) EXPECT_TRUE(text->Fits()) << kind;
+        for (const Ref<Text>& text : InPopups("PopupAlert").GetAllInTree<Text>())
+            EXPECT_TRUE(text->Fits()) << kind;
     }
     EXPECT_EQ(AudioPlayer::Instance().TimesPlayed("ui/popup"), 2);
 
@@ -71,7 +73,8 @@ TEST_F(Dialogs, AForcedUpdateKeepsTheStreakAndLeadsOnlyToTheStoreOrOut) {
     PopupAlert::Show(ForceUpdate);
     EXPECT_EQ(Player().InGameWinStreakNum(), 4);
     PressInFooter("PopupAlert", "Ok");
-    EXPECT_THAT(RecordingDesktop::Instance().opened, ElementsAre("https://store.example/com.quenlor.qel"));
+    EXPECT_THAT(RecordingDesktop::Instance().opened,
+                ElementsAre(std::string("https://store.example/") + ConstantData::APPLICATION_ID));
 
     Ui().OnBackKey();
     EXPECT_THAT(Ui().PopupNames(), ElementsAre("PopupAlert", "PopupQuitApplication"));

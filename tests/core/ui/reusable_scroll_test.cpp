@@ -29,7 +29,8 @@ List: use=Kit/Viewport size=500,600
     for i in 0..7
       Row$i: pos=0,-${i}00
         + ProbeRow
-    + ProbeList )" + fields + (GetParam() < 0 ? " _isReverse=true" : ""))
+    + ProbeList )" + fields +
+                    (GetParam() < 0 ? " _isReverse=true" : ""))
                    .Find("Content")
                    ->Get<ProbeList>();
         list->SetCurrentIndex(0);

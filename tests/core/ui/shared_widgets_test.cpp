@@ -22,9 +22,14 @@ protected:
 
 TEST_F(SharedWidgets, ACountdownShowsTwoUnitsAndADurationOne) {
     const std::tuple<int, std::string, std::string> cases[] = {
-        {176460, D(2) + " " + H(1), D(2)}, {86400, D(1) + " " + H(0), D(1)}, {3661, H(1) + " " + M(1), H(1)},
-        {3599, M(59) + " " + S(59), M(59)}, {60, M(1) + " " + S(0), M(1)},   {59, S(59), S(59)},
-        {0, S(0), S(0)},                    {-61, S(-1), S(-1)},
+        {176460, D(2) + " " + H(1), D(2)},
+        {86400, D(1) + " " + H(0), D(1)},
+        {3661, H(1) + " " + M(1), H(1)},
+        {3599, M(59) + " " + S(59), M(59)},
+        {60, M(1) + " " + S(0), M(1)},
+        {59, S(59), S(59)},
+        {0, S(0), S(0)},
+        {-61, S(-1), S(-1)},
     };
     ASSERT_NE(D(1), H(1));
     for (const auto& [seconds, countdown, duration] : cases) {
@@ -41,7 +46,8 @@ TEST_F(SharedWidgets, ATextIsFilledUnlessItsOwnerMustFormatIt) {
 
 TEST_F(SharedWidgets, APictureFollowsTheLanguage) {
     using enum XmlLocalization::Language;
-    Node& node = Make("P:\n  + Image\n  + ImgLocalize _sprDefault=kit/coin _sprZht=kit/star _isSetNativeSize=true");
+    Node& node =
+        Make("P:\n  + Image\n  + ImgLocalize _sprDefault=kit/coin _sprZht=kit/star _isSetNativeSize=true");
     for (const auto& [language, name] : {std::pair{zht, "star"}, {hi, "coin"}, {en, ""}}) {
         XmlLocalization::Instance().m_GameLanguage = language;
         node.SetActive(false);
@@ -128,8 +134,10 @@ TEST_F(RewardWidgets, TheTooltipFitsTheBundleAndPointsAtTheIcon) {
         std::string panel;
         float panelX;
         bool isBelow;
-    } cases[] = {{4, {300, 0}, "Panel4", 180, true},   {5, {-200, -319}, "Panel8", -80, true},
-                 {8, {50, -320}, "Panel8", 0, false},  {9, {0, 500}, "Panel12", 0, true},
+    } cases[] = {{4, {300, 0}, "Panel4", 180, true},
+                 {5, {-200, -319}, "Panel8", -80, true},
+                 {8, {50, -320}, "Panel8", 0, false},
+                 {9, {0, 500}, "Panel12", 0, true},
                  {12, {0, -500}, "Panel12", 0, false}};
     GetWorld().Step();
     for (const auto& c : cases) {

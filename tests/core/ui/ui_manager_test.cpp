@@ -59,7 +59,8 @@ TEST_F(Popups, OneIsBuiltOnceAndIsShownBeforeItGetsItsNumbers) {
     Ui().ClosePopup();
     EXPECT_FALSE(Ui().IsEnabledPopup());
     Ui().ShowPopup("A", false, 5, 6);
-    EXPECT_THAT(News(), ElementsAre("A shown", "A gets 1 2", "A gets 3 4", "A hidden", "A shown", "A gets 5 6"));
+    EXPECT_THAT(News(),
+                ElementsAre("A shown", "A gets 1 2", "A gets 3 4", "A hidden", "A shown", "A gets 5 6"));
     EXPECT_EQ(canvas->Find("UIPopup")->ChildCount(), 1);
 }
 
@@ -154,7 +155,8 @@ TEST_F(Sounds, EffectsFollowThePlayersSwitch) {
 
 TEST_F(Sounds, MusicRestartsOnlyForAnotherTrackOrWithTheFocus) {
     SoundManager::SetMuteBgm(true);
-    for (const char* track : {"music/main", "music/main", "music/stage_1"}) SoundManager::PlayBGM(AudioClip::Find(track));
+    for (const char* track : {"music/main", "music/main", "music/stage_1"})
+        SoundManager::PlayBGM(AudioClip::Find(track));
     EXPECT_EQ(player.TimesPlayed("music/main"), 1);
     SetFocus(false);
     EXPECT_FALSE(player.IsMusicPlaying());

@@ -1,4 +1,4 @@
-PopupAlert: use=Kit/Popup height=560 close=""
+PopupAlert: use=Kit/Popup title="" height=560 close=""
   + PopupAlert _txtTitle=Title _txtDescript=Message
   Panel:
     Paper:
@@ -40,7 +40,7 @@ PopupReview: use=Kit/Popup title=323 height=720
     Footer:
       Rate: use=Kit/Button text=94 size=380,116 click=OnClick
 
-PopupTwk: use=Kit/Popup colour=plum ribbon=amber height=820
+PopupTwk: use=Kit/Popup title="" colour=plum ribbon=amber height=820
   + PopupPortal _txtTitle=Title _txtDesc=Message _txtButton=Visit/Label
   Panel:
     Paper:

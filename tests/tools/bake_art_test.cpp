@@ -63,6 +63,19 @@ TEST_F(BakeArt, ASheetGivesSpritesThatShareDefinitionsAndEachOther) {
     EXPECT_FALSE(Find("a/sheet"));
 }
 
+TEST_F(BakeArt, APictureFollowsTheDrawingsThatItIncludes) {
+    Write("art/a/card.svg",
+          "<svg viewBox='0 0 5 5' data-include='drawings/room.svg'><use href='#wall'/></svg>");
+    EXPECT_THAT(BakeIt(), HasSubstr("there is no file drawings/room.svg"));
+
+    for (const auto& [fill, pixel] : {std::pair{"red", kRed}, {"blue", kBlue}}) {
+        Write("drawings/room.svg",
+              Svg(fmt::format("<rect id='wall' width='5' height='5' fill='{}'/>", fill)));
+        ASSERT_EQ(BakeIt(), "");
+        EXPECT_EQ(PixelOf(Find("a/card"), 0, 0), pixel);
+    }
+}
+
 TEST_F(BakeArt, FilteringPicksUpNeitherANeighbourNorBlack) {
     Write("art/a/s.svg", Svg(Square("red", "red") + Square("blue", "blue") +
                              "<svg id='inset' width='8' height='8'><rect x='2' y='2' width='4' height='4' "
@@ -89,11 +102,11 @@ TEST_F(BakeArt, ATrimmedSpriteInABundleRemembersItsPlaceFromTheBottomLeft) {
 
 TEST_F(BakeArt, WhatDoesNotFitGoesOnMorePages) {
     Write("art/a/s.svg",
-          Svg(Square("one", "red", 520) + Square("two", "blue", 520) +
+          Svg(Square("one", "red", 1030) + Square("two", "blue", 1030) +
               "<svg id='tall' width='4' height='1500'><rect width='4' height='1500' fill='red'/></svg>"));
     ASSERT_EQ(BakeIt(), "");
     EXPECT_NE(Find("a/one").Page()->name, Find("a/two").Page()->name);
-    EXPECT_EQ(PixelOf(Find("a/two"), 1039, 1039), kBlue);
+    EXPECT_EQ(PixelOf(Find("a/two"), 2059, 2059), kBlue);
     EXPECT_EQ(PixelOf(Find("a/tall"), 7, 2999), kRed);
 }
 

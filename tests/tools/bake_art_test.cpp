@@ -15,10 +15,9 @@ std::string Svg(std::string_view inside) {
     return fmt::format("<svg xmlns='http://www.w3.org/2000/svg'>\n{}</svg>", inside);
 }
 
-std::string Square(std::string_view id, std::string_view fill, int side = 8) {
-    return fmt::format(
-        "<svg id='{0}' width='{2}' height='{2}'><rect width='{2}' height='{2}' fill='{1}'/></svg>\n", id,
-        fill, side);
+std::string Square(std::string_view id, std::string_view fill) {
+    return fmt::format("<svg id='{0}' width='8' height='8'><rect width='8' height='8' fill='{1}'/></svg>\n",
+                       id, fill);
 }
 
 // In pixels from the sprite's top left, as a renderer would find it.
@@ -101,13 +100,14 @@ TEST_F(BakeArt, ATrimmedSpriteInABundleRemembersItsPlaceFromTheBottomLeft) {
 }
 
 TEST_F(BakeArt, WhatDoesNotFitGoesOnMorePages) {
-    Write("art/a/s.svg",
-          Svg(Square("one", "red", 1030) + Square("two", "blue", 1030) +
-              "<svg id='tall' width='4' height='1500'><rect width='4' height='1500' fill='red'/></svg>"));
+    Write("art/a/s.svg", Svg(R"(
+        <svg id="{n}" data-for="n,w,h,c=one 520 1030 red,two 520 1030 blue,wide 1500 4 red" width="{w}" height="{h}">
+          <rect width="{w}" height="{h}" fill="{c}"/>
+        </svg>)"));
     ASSERT_EQ(BakeIt(), "");
     EXPECT_NE(Find("a/one").Page()->name, Find("a/two").Page()->name);
-    EXPECT_EQ(PixelOf(Find("a/two"), 2059, 2059), kBlue);
-    EXPECT_EQ(PixelOf(Find("a/tall"), 7, 2999), kRed);
+    EXPECT_EQ(PixelOf(Find("a/two"), 1039, 2059), kBlue);
+    EXPECT_EQ(PixelOf(Find("a/wide"), 2999, 7), kRed);
 }
 
 TEST_F(BakeArt, OnlyWhatChangedIsMadeAgainAndWhatIsGoneIsRemoved) {

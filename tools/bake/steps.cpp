@@ -2,6 +2,7 @@
 
 #include "tools/bake/art/atlases.h"
 #include "tools/bake/audio/clips.h"
+#include "tools/bake/board_check.h"
 #include "tools/bake/house_check.h"
 #include "tools/bake/template_check.h"
 #include "tools/bake/texts.h"
@@ -31,6 +32,8 @@ constexpr Bake::Stage kSteps[] = {
     BakeAtlases, BakeBundles, BakeClips, BakeTexts, CopyTables, CopyTemplates, CopySite,
 };
 constexpr Bake::Stage kChecks[] = {
+    CheckBoardEffects,
+    CheckBoardSounds,
     CheckTemplateNames,
     CheckHouse,
 };

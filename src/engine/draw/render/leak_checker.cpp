@@ -7,8 +7,9 @@ extern "C" int dlclose(void*) {
     return 0;
 }
 
+// Pango, which letters the baker's contact sheets, never frees Fontconfig's settings.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libEGL_mesa.so\nleak:_dri.so\n";
+    return "leak:libEGL_mesa.so\nleak:_dri.so\nleak:libfontconfig.so\n";
 }
 
 #endif

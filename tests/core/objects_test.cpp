@@ -82,7 +82,8 @@ TEST(BitProcess, ReadsOneUnsignedByteOrFourSignedOnes) {
 }
 
 TEST(ConstantData, LayersHoldTheirKinds) {
-    const std::array kMasks{31, 896, 768, 520287, 233536, 208960, 3072, 8224, 20511, 20480, 502880, 261216, 491328, 523391, 507744, 524256, 402400};
+    const std::array kMasks{31,    896,    768,    520287, 233536, 208960, 3072,   8224,  20511,
+                            20480, 502880, 261216, 491328, 523391, 507744, 524256, 402400};
     EXPECT_EQ(ConstantData::LayerObjectTypesMask.values, kMasks);
 }
 

@@ -3,17 +3,20 @@
 
 #include <cstdlib>
 
-#include "core/save/save_document.h"
-#include "core/save/save_file.h"
 #include "core/save/event_texts.h"
 #include "core/save/rijndael.h"
+#include "core/save/save_document.h"
+#include "core/save/save_file.h"
 #include "engine/template/value.h"
 #include "tests/core/core_world.h"
 
 namespace gh {
 namespace {
 
-constexpr const char* kTables[] = {"Stage", "LoopStage", "ItemNudge", "QelGO", "QelParticle", "Market", "Attendance", "BlockMission", "GoldPass", "Race", "Race_Reward", "AiName", "Rank", "Item", "ItemBundle", "Icon", "Sale", "Reserve"};
+constexpr const char* kTables[] = {"Stage",       "LoopStage",  "ItemNudge",    "QelGO",    "QelParticle",
+                                   "Market",      "Attendance", "BlockMission", "GoldPass", "Race",
+                                   "Race_Reward", "AiName",     "Rank",         "Item",     "ItemBundle",
+                                   "Icon",        "Sale",       "Reserve"};
 
 // Sets one member of a sound document for each five bytes, since blind changes rarely get past the parser.
 std::string DocumentFrom(std::string_view bytes, PlayerInfo& player) {
@@ -88,8 +91,10 @@ void Fuzz(unsigned kind, std::string_view bytes) {
     run.Player().GetNode().Destroy();
     run.GetWorld().Step();
     run.SetServerClockConnected(true);
-    if (kind < 128) FuzzSaves(run, bytes);
-    else FuzzTable(run, fmt::format("Data/{}.csv", kTables[kind % std::size(kTables)]), bytes);
+    if (kind < 128)
+        FuzzSaves(run, bytes);
+    else
+        FuzzTable(run, fmt::format("Data/{}.csv", kTables[kind % std::size(kTables)]), bytes);
 }
 
 }  // namespace

@@ -70,7 +70,9 @@ TEST_F(Profile, AResetKeepsWhatBelongsToTheDevice) {
     Player().SetIsPurchased(true);
     Player().SetHousingData("[]");
     Player().ResetAll();
-    EXPECT_EQ(std::tuple(Player().Gold(), Player().DisplayGold(), Player().saveVersion(), Player().HousingData()), std::tuple(4000, 4000, 0, ""));
+    EXPECT_EQ(
+        std::tuple(Player().Gold(), Player().DisplayGold(), Player().saveVersion(), Player().HousingData()),
+        std::tuple(4000, 4000, 0, ""));
     EXPECT_EQ(Player().LanguageCode(), 5);
     EXPECT_TRUE(Player().IsPurchased());
     EXPECT_TRUE(Player().IsSafeboxEnabled());
@@ -79,11 +81,14 @@ TEST_F(Profile, AResetKeepsWhatBelongsToTheDevice) {
 TEST_F(Profile, EachItemCreditsItsOwnBalance) {
     using namespace InGameTable;
     int amount = 0;
-    for (const int id : {Hammer, Brush, Glove, Rainbow, Missile, Bomb, Plasma, Gold, Star, GoldPassKey, BlockBreakPoint, 77}) {
+    for (const int id : {Hammer, Brush, Glove, Rainbow, Missile, Bomb, Plasma, Gold, Star, GoldPassKey,
+                         BlockBreakPoint, 77}) {
         Player().AddReward({id, ++amount});
     }
     const PlayerInfo& p = Player();
-    EXPECT_THAT((std::array{p.ItemHammer(), p.ItemCrossLine(), p.ItemGlove(), p.ItemColor(), p.BoostLine(), p.BoostBomb(), p.BoostColor(), p.Gold(), p.Star(), p.GoldPassKeyCount(), p.BlockBreakMissionCount()}),
+    EXPECT_THAT((std::array{p.ItemHammer(), p.ItemCrossLine(), p.ItemGlove(), p.ItemColor(), p.BoostLine(),
+                            p.BoostBomb(), p.BoostColor(), p.Gold(), p.Star(), p.GoldPassKeyCount(),
+                            p.BlockBreakMissionCount()}),
                 ElementsAre(1, 2, 3, 4, 5, 6, 7, 4008, 11, 10, 11));
     EXPECT_EQ(p.DisplayGold(), 4000);
 
@@ -92,12 +97,14 @@ TEST_F(Profile, EachItemCreditsItsOwnBalance) {
 }
 
 TEST_F(Profile, BundlesNestButOneThatContainsItselfGrantsNothing) {
-    SetTable("ItemBundle", Bundle(5000, {{1000, 2}, {-1, 0}, {5001, 1}, {5002, 1}, {5001, 1}}) + Bundle(5001, {{10000, 500}}) + Bundle(5001, {{10000, 9}}) +
-                           Bundle(5002, {{10001, 1}, {5003, 1}}) + Bundle(5003, {{5002, 1}}));
+    SetTable("ItemBundle", Bundle(5000, {{1000, 2}, {-1, 0}, {5001, 1}, {5002, 1}, {5001, 1}}) +
+                               Bundle(5001, {{10000, 500}}) + Bundle(5001, {{10000, 9}}) +
+                               Bundle(5002, {{10001, 1}, {5003, 1}}) + Bundle(5003, {{5002, 1}}));
     const LogCapture log;
     Player().AddReward({5000, 1});
     EXPECT_EQ(std::tuple(Player().ItemHammer(), Player().Gold(), Player().Star()), std::tuple(2, 5000, 2));
-    EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("5002 contains itself"), HasSubstr("5003 contains itself")));
+    EXPECT_THAT(log.Errors(),
+                ElementsAre(HasSubstr("5002 contains itself"), HasSubstr("5003 contains itself")));
 }
 
 TEST_F(Profile, TimedBoostersWaitForTheServerClockAndAddUp) {
@@ -122,7 +129,9 @@ TEST_F(Profile, TimedBoostersWaitForTheServerClockAndAddUp) {
 }
 
 TEST_F(Profile, ABlockBreakMissionRunsRestsAndStartsAgain) {
-    PatchTuning("GameSettings", R"({"startBlockBreakMissionStage": 0, "blockBreakMissionPlayDuration": 10000, "blockBreakMissionRestartDuration": 300})");
+    PatchTuning(
+        "GameSettings",
+        R"({"startBlockBreakMissionStage": 0, "blockBreakMissionPlayDuration": 10000, "blockBreakMissionRestartDuration": 300})");
     EXPECT_FALSE(Player().IsBlockBreakMissionStartAble());
     SetServerClockConnected(true);
     ASSERT_TRUE(Player().IsBlockBreakMissionStartAble());
@@ -220,7 +229,8 @@ TEST_F(Profile, TheScoreChoosesTheSafeBox) {
     EXPECT_TRUE(Player().IsSafeboxEnabled());
     Wait(1);
     EXPECT_FALSE(Player().IsSafeboxEnabled());
-    EXPECT_THAT(ReadWholeFile(DataFolder() / "events.jsonl").value(), HasSubstr("ReservePackageActiveStageNo2"));
+    EXPECT_THAT(ReadWholeFile(DataFolder() / "events.jsonl").value(),
+                HasSubstr("ReservePackageActiveStageNo2"));
 }
 
 TEST_F(Profile, PurchasesAndLapsesMoveAlongThePackages) {
@@ -234,7 +244,8 @@ TEST_F(Profile, PurchasesAndLapsesMoveAlongThePackages) {
     EXPECT_FALSE(Player().IsTimePackageEnable());
     EXPECT_EQ(Player().TimePackageStartAbleTime(), Now() + 30);
     EXPECT_EQ(Player().GetCurrentTimePackage().Id, 2);
-    EXPECT_THAT(Player().GetCurrentTimePackage().Rewards, ElementsAre(RewardInfo{1000, 2, RewardSource::TimePackage}));
+    EXPECT_THAT(Player().GetCurrentTimePackage().Rewards,
+                ElementsAre(RewardInfo{1000, 2, RewardSource::TimePackage}));
 
     Player().DiscardTimePackage();
     EXPECT_EQ(Player().TimePackageScore(), 0);

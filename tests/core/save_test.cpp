@@ -93,19 +93,26 @@ TEST_F(Saves, EveryMemberOutlastsARestartAndTrailingBytes) {
 TEST_F(Saves, AgreeWithTheOpensslCommand) {
     const auto openssl = [&](std::string_view direction, std::string_view input) {
         WriteFile(DataFolder() / "in", input);
-        const std::string command = fmt::format("cd '{}' && openssl enc {} -aes-256-cbc -K {} -iv {} -in in -out out", DataFolder().string(), direction, GH_SAVE_KEY, GH_SAVE_IV);
+        const std::string command =
+            fmt::format("cd '{}' && openssl enc {} -aes-256-cbc -K {} -iv {} -in in -out out",
+                        DataFolder().string(), direction, GH_SAVE_KEY, GH_SAVE_IV);
         EXPECT_EQ(std::system(command.c_str()), 0);
         return Bytes(DataFolder() / "out");
     };
     Player().SetGold(1234);
     const std::string saved = Bytes(GuestFile());
-    EXPECT_THAT(openssl("-d", saved.substr(4, saved.size() - 12)), StartsWith(R"({"save_version":1,"bgm":true,"effect":true,"language_code":-1,"review_visible_count":0,"purchased":false,"gold":1234,)"));
+    EXPECT_THAT(
+        openssl("-d", saved.substr(4, saved.size() - 12)),
+        StartsWith(
+            R"({"save_version":1,"bgm":true,"effect":true,"language_code":-1,"review_visible_count":0,"purchased":false,"gold":1234,)"));
 
     const std::string cipherText = openssl("-e", R"({"save_version":1,"gold":77})");
     ASSERT_EQ(cipherText.size(), 32u);
     int sum = 0;
     for (const unsigned char byte : cipherText) sum += byte;
-    WriteFile(GuestFile(), std::string{32, 0, 0, 0} + cipherText + std::string{static_cast<char>(sum), static_cast<char>(sum >> 8), 0, 0, 0, 0, 0, 0});
+    WriteFile(GuestFile(),
+              std::string{32, 0, 0, 0} + cipherText +
+                  std::string{static_cast<char>(sum), static_cast<char>(sum >> 8), 0, 0, 0, 0, 0, 0});
     EXPECT_EQ(Player().Load("guest"), 0);
     EXPECT_EQ(Player().Gold(), 77);
 }
@@ -115,10 +122,18 @@ TEST_F(Saves, AnUnreadableOneAppliesNothingAndIsSetAside) {
     std::string flipped = good;
     flipped[6] ^= 1;
     const std::string kUnreadable[] = {
-        "", flipped, good.substr(0, good.size() - 1), Conversion::IntToBytes(-1) + good, Conversion::IntToBytes(1 << 30) + good,
+        "",
+        flipped,
+        good.substr(0, good.size() - 1),
+        Conversion::IntToBytes(-1) + good,
+        Conversion::IntToBytes(1 << 30) + good,
         std::string{1, 0, 0, 0, 7, 7, 0, 0, 0, 0, 0, 0, 0},
-        PackSave(R"({"gold":1,)"), PackSave("[1]"), PackSave(std::string(100'000, '[')),
-        PackSave(R"({"gold":1,"notification_set":1})"), PackSave(R"({"gold":1,"star":4294967296})"), PackSave(R"({"gold":1,"housing_data":[]})"),
+        PackSave(R"({"gold":1,)"),
+        PackSave("[1]"),
+        PackSave(std::string(100'000, '[')),
+        PackSave(R"({"gold":1,"notification_set":1})"),
+        PackSave(R"({"gold":1,"star":4294967296})"),
+        PackSave(R"({"gold":1,"housing_data":[]})"),
     };
     const LogCapture log;
     for (const std::string& bytes : kUnreadable) {
@@ -129,7 +144,8 @@ TEST_F(Saves, AnUnreadableOneAppliesNothingAndIsSetAside) {
     Player().SetGold(5);
     EXPECT_EQ(GoldIn(GuestFile()), 5);
     int number = 0;
-    for (const std::string& bytes : kUnreadable) EXPECT_EQ(Bytes(fmt::format("{}.unreadable{}", GuestFile().string(), ++number)), bytes);
+    for (const std::string& bytes : kUnreadable)
+        EXPECT_EQ(Bytes(fmt::format("{}.unreadable{}", GuestFile().string(), ++number)), bytes);
 }
 
 TEST_F(Saves, AnOlderDocumentIsIgnoredAndAnUnsoundRaceIsNone) {
@@ -140,7 +156,9 @@ TEST_F(Saves, AnOlderDocumentIsIgnoredAndAnUnsoundRaceIsNone) {
     EXPECT_TRUE(Player().IsRaceEventEnabled());
 
     for (const char* race : {"[{}]", "[{},{},{},{},{}]", "oops"}) {
-        EXPECT_TRUE(Player().JsonParse(fmt::format(R"({{"save_version":{},"race_event_data":"{}","key_goldpass_free_reward":"x|1"}})", version, race)));
+        EXPECT_TRUE(Player().JsonParse(
+            fmt::format(R"({{"save_version":{},"race_event_data":"{}","key_goldpass_free_reward":"x|1"}})",
+                        version, race)));
         EXPECT_FALSE(Player().IsRaceEventEnabled());
     }
     EXPECT_FALSE(Player().IsGoldPassFreeReward(0));
@@ -228,7 +246,8 @@ TEST_F(Saves, LoadingAnotherAccountNeverWritesOverTheCurrentOne) {
 
 TEST_F(Saves, AUserIdCannotLeaveTheDataFolder) {
     const LogCapture log;
-    for (const std::string& id : {std::string("/../../x"), std::string("..\\x"), std::string("a\0b", 3), std::string(300, 'a')}) {
+    for (const std::string& id :
+         {std::string("/../../x"), std::string("..\\x"), std::string("a\0b", 3), std::string(300, 'a')}) {
         Player().SetUserId(id);
         EXPECT_EQ(Player().UserId(), "guest");
         EXPECT_EQ(Player().Load(id), -1);
@@ -266,9 +285,11 @@ TEST_F(Cloud, UploadsTheChosenRecordsWhileSignedIn) {
 
     ASSERT_EQ(backend.uploads.size(), 1u);
     ASSERT_EQ(backend.uploads[0].size(), 2u);
-    EXPECT_EQ(UnsealCloudRecord(backend.uploads[0].at("housing")),
-              R"({"save_version":"AQAAAA==","housing_room_open_index":"AAAAAA==","housing_scenario_open_index":"/////w==","housung_room_index":"/////w==","housing_data":""})");
-    EXPECT_THAT(UnsealCloudRecord(backend.uploads[0].at("others")).value(), HasSubstr(R"("goldpass_enabled":"1")"));
+    EXPECT_EQ(
+        UnsealCloudRecord(backend.uploads[0].at("housing")),
+        R"({"save_version":"AQAAAA==","housing_room_open_index":"AAAAAA==","housing_scenario_open_index":"/////w==","housung_room_index":"/////w==","housing_data":""})");
+    EXPECT_THAT(UnsealCloudRecord(backend.uploads[0].at("others")).value(),
+                HasSubstr(R"("goldpass_enabled":"1")"));
     EXPECT_FALSE(UIManager::Instance().IsEnabledPopup());
 }
 
@@ -280,8 +301,10 @@ TEST_F(Cloud, EveryRecordIsJudgedAgainstTheCounterBeforeTheMerge) {
         int counter;
     };
     // The profile's own counter is 3, and saving the merge adds one.
-    const Case kCases[] = {
-        {3, 3, 3, {"sofa", 11, 8}, 4}, {9, 4, 2, {"sofa", 11, 0}, 10}, {4, 2, 9, {"sofa", 3, 8}, 10}, {2, 2, 2, {"", 3, 0}, 3}};
+    const Case kCases[] = {{3, 3, 3, {"sofa", 11, 8}, 4},
+                           {9, 4, 2, {"sofa", 11, 0}, 10},
+                           {4, 2, 9, {"sofa", 3, 8}, 10},
+                           {2, 2, 2, {"", 3, 0}, 3}};
     for (const Case& c : kCases) {
         Restart();
         for (const int gold : {1, 2, 3}) Player().SetGold(gold);
@@ -289,7 +312,9 @@ TEST_F(Cloud, EveryRecordIsJudgedAgainstTheCounterBeforeTheMerge) {
                                  {"items", Record(remote, c.items, CloudRecord::Items)},
                                  {"others", Record(remote, c.others, CloudRecord::Others)}});
         RestartAndLoad();
-        EXPECT_EQ(std::tuple(Player().HousingData(), Player().Gold(), Player().BlockBreakMissionDisplayCount()), c.housingGoldPoints);
+        EXPECT_EQ(
+            std::tuple(Player().HousingData(), Player().Gold(), Player().BlockBreakMissionDisplayCount()),
+            c.housingGoldPoints);
         EXPECT_EQ(Player().saveVersion(), c.counter);
     }
 }
@@ -297,8 +322,13 @@ TEST_F(Cloud, EveryRecordIsJudgedAgainstTheCounterBeforeTheMerge) {
 TEST_F(Cloud, WhatCannotBeDecodedIsPassedOver) {
     std::vector<int> shown;
     Player().OnStarChanged.Add(&GetWorld(), [&](int stars) { shown.push_back(stars); });
-    Player().ParseCloudSave({{"a", "not base64!"}, {"b", "AAAA"}, {"c", SealCloudRecord("[]")},
-                             {"d", SealCloudRecord(R"({"gold":"AQ==","item_hammer":5,"star":"BwAAAA==","goldpass_enabled":"true","bgm":"0"})")}});
+    Player().ParseCloudSave(
+        {{"a", "not base64!"},
+         {"b", "AAAA"},
+         {"c", SealCloudRecord("[]")},
+         {"d",
+          SealCloudRecord(
+              R"({"gold":"AQ==","item_hammer":5,"star":"BwAAAA==","goldpass_enabled":"true","bgm":"0"})")}});
     EXPECT_EQ(Player().Saved(), (SavedProfile{._saveVersion = 1, ._star = 7}));
     EXPECT_THAT(shown, ElementsAre(7));
 }

@@ -38,13 +38,15 @@ TEST_F(Tables, AStrictTableStopsAtABadRowAndKeepsThoseBefore) {
     for (const char* badRow : {"2,x,5002,1", "2,2,5002"}) {
         Restart();
         SetTable("Rank", fmt::format("1,1,5001,1\r\n{}\n3,3,5003,1", badRow));
-        EXPECT_THAT([] { Game().RankRewards(); }, testing::ThrowsMessage<ContentError>(HasSubstr("Rank.csv:4")));
+        EXPECT_THAT([] { Game().RankRewards(); },
+                    testing::ThrowsMessage<ContentError>(HasSubstr("Rank.csv:4")));
         EXPECT_EQ(Game().RankRewards().size(), 1u);
     }
 }
 
 TEST_F(Tables, AnEmptyTableGivesEmptyRecordsAndIsReadAgain) {
-    for (const char* name : {"GoldPass", "Race", "Race_Reward", "Reserve", "Sale", "AiName"}) SetTable(name, "");
+    for (const char* name : {"GoldPass", "Race", "Race_Reward", "Reserve", "Sale", "AiName"})
+        SetTable(name, "");
     EXPECT_EQ(Game().GetGoldPassData(3).FreeReward.RewardId, -1);
     EXPECT_EQ(Game().GetCurrentRaceEventData().End, 0);
     EXPECT_EQ(Game().GetRaceEventReward(1).RewardId, -1);
@@ -60,12 +62,15 @@ TEST_F(Tables, NudgesNameTheirMissions) {
     SetResource("Data/ItemNudge.csv", "head\nMISSION_BLOCK7,1,2\nMISSION_DRINK,0,0\nmission_ice,0,0");
     using enum MISSION_TYPE;
     std::vector<std::pair<MISSION_TYPE, int>> missions;
-    for (const auto& nudge : Game().ItemNudges()) missions.emplace_back(nudge.MissionType, ToInt(nudge.MissionJewelry));
-    EXPECT_THAT(missions, ElementsAre(std::pair(MISSION_BLOCK, 7), std::pair(MISSION_DRINK, 9), std::pair(MISSION_NONE, 9)));
+    for (const auto& nudge : Game().ItemNudges())
+        missions.emplace_back(nudge.MissionType, ToInt(nudge.MissionJewelry));
+    EXPECT_THAT(missions, ElementsAre(std::pair(MISSION_BLOCK, 7), std::pair(MISSION_DRINK, 9),
+                                      std::pair(MISSION_NONE, 9)));
 }
 
 TEST_F(Tables, TheShopSkipsBadRowsAndSlots) {
-    SetTable("Market", "x,1,1\n7,1,500,1000,2,-1,0,text,1001,bad," + Repeat("2000,1,", 4) + "3, qel_a ,16,-1");
+    SetTable("Market",
+             "x,1,1\n7,1,500,1000,2,-1,0,text,1001,bad," + Repeat("2000,1,", 4) + "3, qel_a ,16,-1");
     ASSERT_EQ(Game().GetShopDataCount(), 1);
     const GameManager::ShopData& row = Game().GetShopData(0);
     EXPECT_EQ(row.Rewards.size(), 5u);
@@ -92,16 +97,18 @@ TEST_F(Tables, TheLoopReplaysStagesAfterTheLast) {
     };
     const char* const kLoop = "1,4,0,0,0\n2,2,0,0,0\n3,5,0,0,0";
     const Case kCases[] = {
-        {kLoop, true, 4, {4, 3, 0, 0}}, {kLoop, true, 5, {3, 4, 1, 0}}, {kLoop, true, 9, {1, 3, 2, 1}},
+        {kLoop, true, 4, {4, 3, 0, 0}},  {kLoop, true, 5, {3, 4, 1, 0}}, {kLoop, true, 9, {1, 3, 2, 1}},
         {kLoop, false, 9, {9, 8, 0, 0}}, {"", true, 7, {2, 1, 0, 0}},
     };
     SetTable("Stage", Repeat("1,0" + Repeat(",-1", 16) + "\n", 5));
     for (const Case& c : kCases) {
         Restart();
         SetTable("LoopStage", c.loop);
-        PatchTuning("LevelDesignSetting", fmt::format(R"({{"InGameStageProperties": {{"_loopStageEnabled": {}}}}})", c.isEnabled));
+        PatchTuning("LevelDesignSetting",
+                    fmt::format(R"({{"InGameStageProperties": {{"_loopStageEnabled": {}}}}})", c.isEnabled));
         Player().SetInGameStageNum(c.stage);
-        const std::array found{Game().LoopStageNum(), Game().LoopPreviouseStageNum(), Game().LoopNum(), Game().LoopIndex()};
+        const std::array found{Game().LoopStageNum(), Game().LoopPreviouseStageNum(), Game().LoopNum(),
+                               Game().LoopIndex()};
         EXPECT_EQ(found, c.playPreviousPassSlot) << "at stage " << c.stage;
     }
 }
@@ -113,7 +120,8 @@ TEST_F(Tables, TuningKeepsDefaultsAndDerivesValues) {
     EXPECT_EQ(Game().GameSetting().nudgeStartBtnTime, 9);
     EXPECT_EQ(Game().GameSetting().blockBreakMissionRestartDuration, 300);
 
-    PatchTuning("LevelDesignSetting", R"({"AIProperties": {"_AIRunning": true}, "ADSetting": {"ADStartStage": 10}})");
+    PatchTuning("LevelDesignSetting",
+                R"({"AIProperties": {"_AIRunning": true}, "ADSetting": {"ADStartStage": 10}})");
     EXPECT_FALSE(Game().LevelDesignSettings().IsUseMainScene());
     EXPECT_EQ(Game().LevelDesignSettings().ADStartStage(), 9);
 }
@@ -126,7 +134,8 @@ TEST_F(Tables, EveryAuthoredItemHasItsPictureInTheBundle) {
     EXPECT_FALSE(Player().GetItemIcon(1));
     GetWorld().Provide<BundleSprites>(std::make_unique<Baked>());
     for (const char* table : {"Item", "ItemBundle"}) {
-        for (const TableRow& row : ReadTable(table)) EXPECT_TRUE(Player().GetItemIcon(Player().GetItemIconID(row.Int(0)))) << row.Line();
+        for (const TableRow& row : ReadTable(table))
+            EXPECT_TRUE(Player().GetItemIcon(Player().GetItemIconID(row.Int(0)))) << row.Line();
     }
     // The lenient loaders would pass over a slip in silence.
     EXPECT_EQ(Game().GetShopDataCount(), std::ssize(ReadTable("Market")));
@@ -137,11 +146,14 @@ TEST_F(Tables, EveryAuthoredItemHasItsPictureInTheBundle) {
 
 TEST_F(Tables, DesignDataServesEverySoundAndGoal) {
     DesignData& design = DesignData::Instance();
-    for (int sound = 0; sound < kSoundTypeCount; ++sound) EXPECT_TRUE(design.GetSound(static_cast<SoundType>(sound))) << sound;
-    for (int type = 1; type < ToInt(MISSION_TYPE::CNT); ++type) EXPECT_TRUE(design.GetMissionSprite(static_cast<MISSION_TYPE>(type), 0)) << type;
+    for (int sound = 0; sound < kSoundTypeCount; ++sound)
+        EXPECT_TRUE(design.GetSound(static_cast<SoundType>(sound))) << sound;
+    for (int type = 1; type < ToInt(MISSION_TYPE::CNT); ++type)
+        EXPECT_TRUE(design.GetMissionSprite(static_cast<MISSION_TYPE>(type), 0)) << type;
 
     std::set<std::string> drinks;
-    for (int draw = 0; draw < 60; ++draw) drinks.insert(design.GetMissionSprite(MISSION_TYPE::MISSION_DRINK, -1).Name());
+    for (int draw = 0; draw < 60; ++draw)
+        drinks.insert(design.GetMissionSprite(MISSION_TYPE::MISSION_DRINK, -1).Name());
     EXPECT_THAT(drinks, ElementsAre("drink1", "drink2", "drink3"));
 
     const LogCapture quiet;

@@ -32,13 +32,16 @@ TEST_F(Texts, TheSpreadsheetIsReadCellByCell) {
         Cell("no id"),
         Cell("4") + Cell("too late"),
     };
-    std::string sheet = "<Workbook xmlns:ss='urn:schemas-microsoft-com:office:spreadsheet'><ss:Worksheet><Table>";
+    std::string sheet =
+        "<Workbook xmlns:ss='urn:schemas-microsoft-com:office:spreadsheet'><ss:Worksheet><Table>";
     for (const std::string& row : rows) sheet += "<Row>" + row + "</Row>";
     SetResource("Localization.xml", sheet + "</Table></ss:Worksheet></Workbook>");
     EXPECT_THROW(XmlLocalization::Instance().ParseTextAsset(), ContentError);
 
     const std::tuple<XmlLocalization::Language, int, const char*> kCases[] = {
-        {ko, 1, "a"}, {ja, 1, "0"}, {zhs, 1, "far"}, {de, 1, ""}, {ko, 2, "0"}, {en, 2, "two\nlines, one bold"}, {ja, 2, ""}, {zhs, 3, "0"}, {ko, 4, ""}};
+        {ko, 1, "a"}, {ja, 1, "0"},  {zhs, 1, "far"},
+        {de, 1, ""},  {ko, 2, "0"},  {en, 2, "two\nlines, one bold"},
+        {ja, 2, ""},  {zhs, 3, "0"}, {ko, 4, ""}};
     for (const auto& [language, textId, text] : kCases) EXPECT_EQ(In(language, textId), text) << textId;
 }
 
@@ -50,7 +53,8 @@ TEST_F(Texts, ValuesFillPlaceholdersAndAreNeverReadAsOne) {
 TEST_F(Texts, TheLocaleChoosesTheLanguage) {
     EXPECT_EQ(Game().myLanguage(), "en_us");
     const std::pair<const char*, XmlLocalization::Language> kCases[] = {
-        {"ko_KR", ko}, {"kor", ko}, {"zh_CN", zhs}, {"zh-Hans", zhs}, {"zh_TW", zht}, {"zh", zht}, {"in_ID", id}, {"pt_BR", pt}, {"sv_SE", en}, {"hi", hi}, {"", en}};
+        {"ko_KR", ko}, {"kor", ko},   {"zh_CN", zhs}, {"zh-Hans", zhs}, {"zh_TW", zht}, {"zh", zht},
+        {"in_ID", id}, {"pt_BR", pt}, {"sv_SE", en},  {"hi", hi},       {"", en}};
     for (const auto& [locale, language] : kCases) {
         Game().SetMyLanguage(locale);
         EXPECT_EQ(XmlLocalization::Instance().m_GameLanguage, language) << locale;
@@ -61,8 +65,10 @@ TEST_F(Texts, TheLocaleChoosesTheLanguage) {
 TEST_F(Texts, ForbiddenWordsIgnoreCaseAndBlankLines) {
     SetResource("Data/ProhibitedNames.txt", "Abc\r\n  \n\r\nЖук\n");
     Restart();
-    const std::pair<const char*, bool> kCases[] = {{"xABCx", true}, {"мойжУК", true}, {"ab c", false}, {"", false}, {"\xff\xfe", false}};
-    for (const auto& [name, isForbidden] : kCases) EXPECT_EQ(ProhibitedWord::Instance().isContainedProhibiteName(name), isForbidden) << name;
+    const std::pair<const char*, bool> kCases[] = {
+        {"xABCx", true}, {"мойжУК", true}, {"ab c", false}, {"", false}, {"\xff\xfe", false}};
+    for (const auto& [name, isForbidden] : kCases)
+        EXPECT_EQ(ProhibitedWord::Instance().isContainedProhibiteName(name), isForbidden) << name;
 }
 
 }  // namespace

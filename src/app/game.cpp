@@ -1,11 +1,42 @@
 #include "app/game.h"
 
 #include "core/ui/input_manager.h"
+#include "engine/resources/resources.h"
+#include "platform/service_settings.h"
+#include "server/host.h"
+#include "services/services.h"
 
 namespace gh {
+namespace {
+
+// It outlives the platform's connections, so quitting never waits for one of them.
+struct EmbeddedHost {
+    std::optional<server::Host> host;
+};
+
+// Where no host is named, the game is its own. Should that fail, it plays as it does offline.
+void StartHostIfNoneIsNamed(World& world, const std::filesystem::path& dataFolder) {
+    ServiceSettings& settings = ServiceSettings::Instance();
+    if (!settings.Get("host").empty()) return;
+
+    server::HostOptions options{.dataFolder = dataFolder,
+                                .resourceFolders = world.Options().resourceFolders,
+                                .clock = [&world] { return static_cast<std::int64_t>(world.DeviceTime()); }};
+    if (options.resourceFolders.empty()) options.resourceFolders = {Resources::DefaultFolder()};
+    try {
+        settings.Set("host", world.State<EmbeddedHost>().host.emplace(std::move(options)).Url());
+    } catch (const std::exception& failure) {
+        LogError("the services host cannot start: {}", failure.what());
+    }
+}
+
+}  // namespace
 
 Game::Game(GameOptions options) : _world(std::move(options.world)) {
+    _world.State<EmbeddedHost>();
     InstallPlatform(_world, options.platform);
+    StartHostIfNoneIsNamed(_world, options.platform.dataFolder);
+    InstallServices(_world);
 
     InputManager::Instance();
     _world.LoadScene("BootScene");

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string_view>
+#include <string>
 
-// What differs from one deployment to the next. Each value is a CMake cache setting.
+// What differs from one deployment to the next. The package id is set by CMake, the rest by ServiceSettings.
 namespace gh {
 
 enum class Milestone {
@@ -20,12 +20,12 @@ enum class Milestone {
     Play20
 };
 // For GameManager::AdjustLogEvent.
-std::string_view AttributionToken(Milestone milestone);
+std::string AttributionToken(Milestone milestone);
 
 namespace ConstantData {
 extern const char APPLICATION_ID[];
 // The game's number at the reward-code server.
-extern const char GAMEID[];
+std::string GAMEID();
 }  // namespace ConstantData
 
 }  // namespace gh

@@ -51,6 +51,8 @@ public:
     bool IsKeyHeld(Key key) const { return _heldKeys.test(static_cast<std::size_t>(key)); }
     bool WasKeyPressed(Key key) const { return _pressedKeys.test(static_cast<std::size_t>(key)); }
     bool WasKeyReleased(Key key) const { return _releasedKeys.test(static_cast<std::size_t>(key)); }
+    // For a dialog above the whole game: the rest of this frame sees no key as pressed.
+    void SwallowKeyPresses() { _pressedKeys.reset(); }
 
     // Each event, as the frame takes it.
     Signal<const InputEvent&> OnEvent;

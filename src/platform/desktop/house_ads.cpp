@@ -9,6 +9,7 @@ namespace gh {
 namespace {
 
 constexpr char kAdapter[] = "HouseAds";
+constexpr int kCardCount = 3;
 
 // A card about the game itself earns nothing, and says so.
 AdValue NoRevenue() {
@@ -83,7 +84,9 @@ public:
         AnswerLater(Outside::Ads, WhileAlive(this, [this](Fault fault) {
                         if (const std::string reason = WhyNoCard(fault); !reason.empty())
                             return OnShowFailed(reason);
-                        _sheet = &Sheet::Show("AdSheet", WhileAlive(this, [this](bool) { Close(); }));
+                        const std::string card =
+                            "AdCard" + std::to_string(World::Current().Frame() % kCardCount);
+                        _sheet = &Sheet::Show(card, WhileAlive(this, [this](bool) { Close(); }));
                         OnOpened();
                         OnImpression();
                         OnPaid(NoRevenue());

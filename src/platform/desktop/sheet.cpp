@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "engine/template/declaration.h"
 #include "engine/template/template.h"
@@ -29,6 +30,13 @@ Sheet& Sheet::Show(std::string_view name, OnAnswer onAnswer, std::string_view va
 
 void Sheet::OnCreated() {
     GetNode().KeepAcrossScenes();
+    // Before any component's step, so that no key reaches the game beneath.
+    World::Current().OnAnswers.Add(this, [this] {
+        if (!IsShown()) return;
+        Input& input = Input::Instance();
+        if (input.WasKeyPressed(Key::Escape)) Decline();
+        input.SwallowKeyPresses();
+    });
 }
 
 void Sheet::Answer(bool isAccepted) {

@@ -10,7 +10,7 @@ namespace gh {
 
 class Text;
 
-// A dialog of the platform's own, above all of the game. It outlasts scene loads.
+// A dialog of the platform's own, above all of the game. It outlasts scene loads; the back key declines it.
 class Sheet final : public Component {
 public:
     using OnAnswer = std::function<void(bool isAccepted)>;

@@ -1,7 +1,6 @@
 #include "core/ui/dialogs/popup_quit_application.h"
 
-#include "core/game/neighbours.h"
-#include "core/ui/ui_manager.h"
+#include "core/ui/more_games.h"
 #include "engine/scene/world.h"
 #include "engine/template/declaration.h"
 
@@ -26,14 +25,7 @@ void PopupQuitApplication::QuitApplication() {
 }
 
 void PopupQuitApplication::ShowMoreGame() {
-    PromotionPages* pages = World::Current().FindService<PromotionPages>();
-    if (!pages) return;
-    if (pages->IsMoreViewOk() &&
-        pages->LoadMoreGameScene([] { UIManager::Instance().ChangeScene("MainScene"); })) {
-        UIManager::Instance().Clear();
-    } else {
-        pages->OpenMoregameDeveloperPage();
-    }
+    ShowMoreGames();
 }
 
 }  // namespace gh

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+
+namespace gh {
+
+// Unix seconds of the device's own clock.
+std::int64_t DeviceNow();
+// What the device's clock will read, or read, at a time of the game clock.
+std::int64_t DeviceTimeOf(int gameTime);
+// In the device's time zone.
+std::tm LocalCalendar(std::int64_t unixTime);
+
+}  // namespace gh

@@ -4,6 +4,7 @@
 #include "tools/bake/audio/clips.h"
 #include "tools/bake/board_check.h"
 #include "tools/bake/house_check.h"
+#include "tools/bake/stages.h"
 #include "tools/bake/template_check.h"
 #include "tools/bake/texts.h"
 
@@ -29,13 +30,10 @@ void CopySite(Bake& bake) {
 }
 
 constexpr Bake::Stage kSteps[] = {
-    BakeAtlases, BakeBundles, BakeClips, BakeTexts, CopyTables, CopyTemplates, CopySite,
+    BakeAtlases, BakeBundles, BakeClips, BakeStages, BakeTexts, CopyTables, CopyTemplates, CopySite,
 };
 constexpr Bake::Stage kChecks[] = {
-    CheckBoardEffects,
-    CheckBoardSounds,
-    CheckTemplateNames,
-    CheckHouse,
+    CheckBoardEffects, CheckBoardSounds, CheckBoardSprites, CheckTemplateNames, CheckHouse,
 };
 
 }  // namespace

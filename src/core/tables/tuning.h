@@ -57,8 +57,9 @@ public:
     int BoomBoostNum() const { return _boomBlockNum; }
     int ColorBoostNum() const { return _colorBlockNum; }
 
-    // Both are durations, despite their names.
+    // Units a second.
     float JewelrySwapSpeed() const { return _jewelrySwapSpeed; }
+    // The duration of one step of a fall, despite its name.
     float JewelryMoveSpeed() const { return _jewelryMoveSpeed; }
     bool IsLineColorBlock() const { return _isLineColorBlock; }
 

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "core/constants/effect_types.h"
+#include "core/constants/enums.h"
+#include "core/objects/manager.h"
+#include "core/objects/object_pool.h"
+
+namespace gh {
+
+class GoalObject;
+class QelCell;
+class QelFrame;
+class QelGO;
+class QelMap;
+class QelParticle;
+
+// The pools that every stage of a run is built from. They fill on demand and never shrink.
+class ObjectPoolManager : public Manager<ObjectPoolManager> {
+public:
+    struct Census {
+        int out = 0;
+        int idle = 0;
+    };
+
+    // A pool is set up at its first use, which throws when its template is missing.
+    ObjectPool<QelGO>& ObjectPoolQelGO();
+    ObjectPool<QelCell>& ObjectPoolQelCell();
+    ObjectPool<QelMap>& ObjectPoolMap();
+    ObjectPool<QelFrame>& ObjectPoolFrame();
+    ObjectPool<GoalObject>& ObjectPoolGoalObject();
+    ObjectPool<QelParticle>& ObjectPoolParticle(AnimationType type);
+
+    // Forces back everything that is still out.
+    void AllDispose();
+    // Over all the pools.
+    Census Count();
+
+private:
+    template <class T>
+    using Pool = std::optional<ObjectPool<T>>;
+
+    void OnCreated() override { KeepAsOnlyInstance(); }
+    template <class T, class Source>
+    ObjectPool<T>& Prepared(Pool<T>& pool, Source source);
+    template <class Visit>
+    void ForEachPool(Visit visit);
+
+    Pool<QelGO> _opQelGO;
+    Pool<QelCell> _opQelCell;
+    Pool<QelMap> _opQelMap;
+    Pool<QelFrame> _opQelFrame;
+    Pool<GoalObject> _opGoalObject;
+    std::array<Pool<QelParticle>, ToInt(AnimationType::Cnt)> _opQelParticle;
+};
+
+}  // namespace gh

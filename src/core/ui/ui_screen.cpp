@@ -34,6 +34,11 @@ bool UIScreen::Backkey() {
     return true;
 }
 
+bool UIScreen::IsOnTop() const {
+    const std::vector<std::string> popups = UIManager::Instance().PopupNames();
+    return !popups.empty() && popups.back() == GetNode().Name();
+}
+
 void UIScreen::OnDestroyed() {
     UIManager::Instance().UnRegistScreen(GetNode().Name());
 }

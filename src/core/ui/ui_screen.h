@@ -21,6 +21,8 @@ public:
     virtual void SetExtraValue(int /*extra1*/, int /*extra2*/) {}
 
     void BackkeyVoid() { Backkey(); }
+    // A popup that closes itself after a time waits for this, lest it close one that has opened over it.
+    bool IsOnTop() const;
 
     bool IsPopup = true;
 

@@ -314,6 +314,8 @@ public:
     // Empty for a refused id.
     static std::filesystem::path GetSavePath(std::string_view userId);
     void Save();
+    // Saves even if no setter has changed anything in this run.
+    void SaveChange();
     // Waits until every save so far is in its file.
     static void FlushSave();
     // 0: read; 1: there is none; -1: it cannot be read, so nothing is applied and the file is set aside.
@@ -351,7 +353,6 @@ private:
         Save();
     }
     void StoreReminder(int& field, int time);
-    void SaveChange();
     void Adopt(SavedProfile profile);
     bool MakeWayForSave(const std::filesystem::path& file);
 

@@ -31,7 +31,7 @@ PopupFurnitureBuy: anchor=fill
     Glow: use=Kit/Glow width=180
     Picture: use=Kit/Picture sprite=kit/star size=84
   Finger: active=false
-    Picture: use=Kit/Picture sprite=kit/hand
+    Picture: use=Kit/Picture sprite=kit/hand pivot=0.35,0.95 size=96,120
 
 PopupThemeSelect: anchor=fill
   + PopupThemeSelect _goThemeFrame=[Theme1 Theme2 Theme3] _btnTheme=[Theme1/Picture Theme2/Picture Theme3/Picture]

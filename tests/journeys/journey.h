@@ -9,7 +9,7 @@
 #include "core/profile/player_info.h"
 #include "core/ui/ui_manager.h"
 #include "engine/resources/resources.h"
-#include "platform/device/files.h"
+#include "engine/resources/read_file.h"
 #include "tests/support/folders.h"
 #include "tools/driver/driver.h"
 

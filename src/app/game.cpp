@@ -2,6 +2,7 @@
 
 #include "core/ui/input_manager.h"
 #include "engine/resources/resources.h"
+#include "home/house/housing_manager.h"
 #include "platform/service_settings.h"
 #include "server/host.h"
 #include "services/services.h"
@@ -32,11 +33,12 @@ void StartHostIfNoneIsNamed(World& world, const std::filesystem::path& dataFolde
 
 }  // namespace
 
-Game::Game(GameOptions options) : _world(std::move(options.world)) {
+Game::Game(GameOptions options) : _lock(options.platform.dataFolder), _world(std::move(options.world)) {
     _world.State<EmbeddedHost>();
     InstallPlatform(_world, options.platform);
     StartHostIfNoneIsNamed(_world, options.platform.dataFolder);
     InstallServices(_world);
+    _world.Provide<Furnishing>(std::make_unique<HouseFurnishing>());
 
     InputManager::Instance();
     _world.LoadScene("BootScene");

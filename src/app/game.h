@@ -1,7 +1,6 @@
 #pragma once
 
-#include <memory>
-
+#include "app/data_folder_lock.h"
 #include "engine/scene/world.h"
 #include "platform/platform.h"
 
@@ -23,6 +22,7 @@ public:
     World& GetWorld() { return _world; }
 
 private:
+    DataFolderLock _lock;
     World _world;
 };
 

@@ -14,7 +14,8 @@ protected:
     House() {
         SetTable("RoomNum", "0,7\n1,x\n2,3\n");
         SetTable("Career", "3,1,on,off,-1,-1,5101,fx\n7,1, on ,off,-1,-1,5101\n7,2,second,off,-1,-1,5101\n");
-        // index, name, room, kind, is installed, themes, group, unit, cost, story, layer, open level, level, senior
+        // index, name, room, kind, is installed, themes, group, unit, cost, story, layer, open level, level,
+        // senior
         SetTable("HousingData", kPieces);
     }
 
@@ -38,7 +39,8 @@ protected:
 TEST_F(House, ABadRowIsReportedAndSkipped) {
     SetTable("HousingData", std::string("\n1,1,7,1,1,3,0,0,dear,-1,0,0,1,-1,0,0,0\n"
                                         "2,2,7,1,,3,0,0,1,-1,0,0,1,-1,0,0,0\n"
-                                        "3,3,99,1,1,3,0,0,1,-1,0,0,1,-1,0,0,0\n") + kPieces);
+                                        "3,3,99,1,1,3,0,0,1,-1,0,0,1,-1,0,0,0\n") +
+                                kPieces);
     const LogCapture log;
     EXPECT_EQ(Manager().RoomCount(), 0);
     EXPECT_EQ(Manager().GetRoomId(-3), 7);
@@ -83,8 +85,9 @@ TEST_F(House, TheSavedTextFollowsTheTablesAndRestoresWhatIsOwned) {
 TEST_F(House, AMalformedTextChangesNothingAndAnUnknownPieceIsSkipped) {
     const LogCapture log;
     Manager().BuyFurniture(5);
-    for (const char* text : {"", "[[", "{}", "[3]", "[[3]]", R"([[{"I":7,"T":1,"S":true},{"I":9,"T":"1","S":true}]])",
-                             R"([[{"I":7,"T":1}]])", R"([[{"I":4294967303,"T":1,"S":true}]])"}) {
+    for (const char* text :
+         {"", "[[", "{}", "[3]", "[[3]]", R"([[{"I":7,"T":1,"S":true},{"I":9,"T":"1","S":true}]])",
+          R"([[{"I":7,"T":1}]])", R"([[{"I":4294967303,"T":1,"S":true}]])"}) {
         Manager().ParseHousingData(text);
         EXPECT_EQ(Manager().GetRoomOwnedFurnitureList(7)->size(), 1u) << text;
         EXPECT_TRUE(Manager().IsOwnedFurniture(5)) << text;

@@ -16,8 +16,10 @@ namespace {
 
 // "image" comes first, because adding it unloads any room.
 std::vector<std::string> MissingBundles() {
-    std::vector<std::string> names{"image", HousingManager::BundleName(HousingManager::Instance().CurrentRoomId())};
-    std::erase_if(names, [](const auto& name) { return AssetBundleManager::Instance().IsLoadAssetBundle(name); });
+    std::vector<std::string> names{"image",
+                                   HousingManager::BundleName(HousingManager::Instance().CurrentRoomId())};
+    std::erase_if(names,
+                  [](const auto& name) { return AssetBundleManager::Instance().IsLoadAssetBundle(name); });
     return names;
 }
 
@@ -59,7 +61,7 @@ Routine ScreenTitle::TitleRoutine() {
 
     const PlayerInfo& player = PlayerInfo::Instance();
     const bool isNewPlayer = player.LastTutorial() == -1 && player.InGameStageNum() == 0;
-    const bool playsAtOnce = isNewPlayer || !game.LevelDesignSettings().IsUseMainScene;
+    const bool playsAtOnce = isNewPlayer || !game.LevelDesignSettings().IsUseMainScene();
     UIManager::Instance().ChangeScene(playsAtOnce ? "PlayScene" : "MainScene");
 }
 
@@ -78,7 +80,7 @@ Routine ScreenTitle::DownloadRoutine() {
 
 void ScreenTitle::Download(std::vector<std::string> names) {
     const auto arrived = [this, maxCount = names.size(), loadCount = 0.0f](const std::string& name,
-                                                                         const Bundle& bundle) mutable {
+                                                                           const Bundle& bundle) mutable {
         AssetBundleManager::Instance().AddAssetBundle(name, bundle);
         _gage->fillAmount = ++loadCount / static_cast<float>(maxCount);
     };

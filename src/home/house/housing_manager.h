@@ -114,7 +114,9 @@ private:
 // The house as the profile and the sign-in see it.
 class HouseFurnishing final : public Furnishing {
 public:
-    void ParseHousingData(const std::string& data) override { HousingManager::Instance().ParseHousingData(data); }
+    void ParseHousingData(const std::string& data) override {
+        HousingManager::Instance().ParseHousingData(data);
+    }
     void ForgetFurniture() override { HousingManager::Instance().ResetRoomData(); }
     int GetRoomId(int index) override { return HousingManager::Instance().GetRoomId(index); }
 };

@@ -26,7 +26,8 @@ std::optional<std::vector<Owned>> ReadHousingText(const std::string& text) {
     for (const Json& room : rooms) {
         if (!room.is_array()) return std::nullopt;
         for (const Json& piece : room) {
-            if (!HasInt(piece, "I") || !HasInt(piece, "T") || !piece.contains("S") || !piece["S"].is_boolean()) {
+            if (!HasInt(piece, "I") || !HasInt(piece, "T") || !piece.contains("S") ||
+                !piece["S"].is_boolean()) {
                 return std::nullopt;
             }
             pieces.push_back({piece["I"], piece["T"], piece["S"]});
@@ -118,7 +119,8 @@ std::optional<std::vector<Owned>> HousingManager::GetRoomOwnedFurnitureList(int 
 float HousingManager::GetRoomCompletePercent(int roomId) {
     const HousingRoom* room = GetRoomData(roomId);
     if (!room || room->FurnitureList.empty()) return 0;
-    return static_cast<float>(room->OwnedFurnitureList.size()) / static_cast<float>(room->FurnitureList.size());
+    return static_cast<float>(room->OwnedFurnitureList.size()) /
+           static_cast<float>(room->FurnitureList.size());
 }
 
 void HousingManager::SetRoomIndex(int number) {

@@ -65,7 +65,8 @@ void HousingManager::LoadCharacters() {
 
 void HousingManager::LoadRooms() {
     for (const TableRow& row : ReadTable("Career")) {
-        if (!std::ranges::all_of(std::array{0, 1, 4, 5, 6}, [&](int column) { return IntAt(row, column).has_value(); })) {
+        if (!std::ranges::all_of(std::array{0, 1, 4, 5, 6},
+                                 [&](int column) { return IntAt(row, column).has_value(); })) {
             gh::LogError("parse error");
             continue;
         }
@@ -86,10 +87,22 @@ void HousingManager::LoadRooms() {
 
 void HousingManager::LoadFurniture() {
     for (const std::array<int, 17>& c : ReadIntegerRows<17>("HousingData", "parse error")) {
-        const Furniture piece{.Index = c[0], .FurnitureName = c[1], .RoomIndex = c[2], .Kind = c[3],
-                              .IsTrash = c[4] == 0, .ThemeCount = c[5], .GroupIndex = c[6], .GroupUnitIndex = c[7],
-                              .Cost = c[8], .ScenarioId = c[9], .Layer = c[10], .OpenLevel = c[11], .Level = c[12],
-                              .SeniorId = c[13], .Offset = Vec2(c[14], c[15]), .IconLocation = c[16]};
+        const Furniture piece{.Index = c[0],
+                              .FurnitureName = c[1],
+                              .RoomIndex = c[2],
+                              .Kind = c[3],
+                              .IsTrash = c[4] == 0,
+                              .ThemeCount = c[5],
+                              .GroupIndex = c[6],
+                              .GroupUnitIndex = c[7],
+                              .Cost = c[8],
+                              .ScenarioId = c[9],
+                              .Layer = c[10],
+                              .OpenLevel = c[11],
+                              .Level = c[12],
+                              .SeniorId = c[13],
+                              .Offset = Vec2(c[14], c[15]),
+                              .IconLocation = c[16]};
         HousingRoom* room = FindRoom(piece.RoomIndex);
         if (!room) {
             gh::LogError("furniture {} is in room {}, which Data/Career lacks", piece.Index, piece.RoomIndex);

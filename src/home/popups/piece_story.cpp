@@ -8,7 +8,8 @@ namespace gh {
 void FinishWithPiece(int furnitureIndex) {
     HousingManager& house = HousingManager::Instance();
     const HousingRoom::OwnedFurnitureData* owned = house.GetOwnedFurnitureData(furnitureIndex);
-    const int story = owned && !owned->IsScenarioEnd ? house.GetFurnitureData(furnitureIndex)->ScenarioId : kNoScenario;
+    const int story =
+        owned && !owned->IsScenarioEnd ? house.GetFurnitureData(furnitureIndex)->ScenarioId : kNoScenario;
     house.SetFurnitureBlink(furnitureIndex, false);
     house.SetScenarioEnd(furnitureIndex);
     house.Flush(true);

@@ -34,7 +34,8 @@ GH_COMPONENT(PopupCareer);
 void PopupCareer::OnShown() {
     PlayerInfo& player = PlayerInfo::Instance();
     _goDownloadPanel->SetActive(false);
-    _rtScroll->SetAnchoredPosition({_rtScroll->AnchoredPosition().x, -kCardPitch * player.HousingOpenRoomDisplayIndex});
+    _rtScroll->SetAnchoredPosition(
+        {_rtScroll->AnchoredPosition().x, -kCardPitch * player.HousingOpenRoomDisplayIndex});
     for (const Ref<CareerPanel>& card : _careerPanels) card->RefreshPanelInfo();
 
     _hasUnlocked = std::exchange(GameManager::Instance().IsRoomCompleteCareer, false);
@@ -71,12 +72,14 @@ void PopupCareer::SetRoomId(int index) {
         PopupAlert::Show(PopupAlert::PopupType::DownloadFail, 0, /*isSwap=*/true);
     };
     _goDownloadPanel->SetActive(true);
-    PlayAssetDeliveryManager::Instance().DownloadAssetBundle({name}, WhileAlive(this, arrived), WhileAlive(this, failed));
+    PlayAssetDeliveryManager::Instance().DownloadAssetBundle({name}, WhileAlive(this, arrived),
+                                                             WhileAlive(this, failed));
 }
 
 void PopupCareer::SetRoom(int roomIndex) {
     HousingManager::Instance().SetRoomIndex(roomIndex);
-    if (PlayerInfo::Instance().HousingOpenScenarioIndex() < roomIndex) GameManager::Instance().IsRoomFirstOpen = true;
+    if (PlayerInfo::Instance().HousingOpenScenarioIndex() < roomIndex)
+        GameManager::Instance().IsRoomFirstOpen = true;
     Close();
 }
 
@@ -110,7 +113,8 @@ void CareerPanel::RefreshPanelInfo() {
     const bool isOpen = PlayerInfo::Instance().HousingOpenRoomDisplayIndex >= _roomIndex;
     // The button swaps its image's look, so set the picture while it is at rest.
     _btnRoom->SetInteractable(true);
-    _btnRoom->GetNode().Get<Image>()->sprite = Sprite::Find("Career/" + (isOpen ? room->CareerOn : room->CareerOff));
+    _btnRoom->GetNode().Get<Image>()->sprite =
+        Sprite::Find("Career/" + (isOpen ? room->CareerOn : room->CareerOff));
     _btnRoom->SetInteractable(isOpen);
     _goLock->SetActive(!isOpen);
     _goGage->SetActive(isOpen);

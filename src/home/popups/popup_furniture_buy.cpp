@@ -56,7 +56,8 @@ GH_COMPONENT(PopupFurnitureBuy);
 void PopupFurnitureBuy::OnShown() {
     _imgBuyButton->GetNode().SetActive(!_isPurchased);
     // Another popup cut in after the piece was paid for: carry on, rather than sell it again.
-    const Furniture* bought = _isPurchased ? HousingManager::Instance().GetFurnitureData(_selectFurnitureIndex) : nullptr;
+    const Furniture* bought =
+        _isPurchased ? HousingManager::Instance().GetFurnitureData(_selectFurnitureIndex) : nullptr;
     if (bought) StartRoutine(ClosingRoutine(bought->IsTrash));
 }
 
@@ -66,7 +67,8 @@ void PopupFurnitureBuy::SetExtraValue(int extra1, int) {
     _isPurchased = false;
     _imgBuyButton->GetNode().SetActive(true);
     _eftStar->SetActive(false);
-    if (const Furniture* furniture = HousingManager::Instance().GetFurnitureData(extra1)) SetFurnitureData(*furniture);
+    if (const Furniture* furniture = HousingManager::Instance().GetFurnitureData(extra1))
+        SetFurnitureData(*furniture);
     SetTutorialFinger();
     HousingManager::Instance().SetFurnitureBlink(extra1, true);
 }
@@ -162,7 +164,8 @@ void PopupFurnitureBuy::BuyFurniture() {
     }
     const bool isNewestRoom = player.HousingRoomIndex() >= player.HousingOpenRoomIndex();
     if (isNewestRoom && house.GetRoomCompletePercent(house.CurrentRoomId()) >= 1) CompleteRoom();
-    player.CloudSave(/*isVisiblePopup=*/false, /*isSaveItems=*/true, /*isSaveHousing=*/true, /*isSaveOthers=*/false);
+    player.CloudSave(/*isVisiblePopup=*/false, /*isSaveItems=*/true, /*isSaveHousing=*/true,
+                     /*isSaveOthers=*/false);
     if (GameManager::Instance().IsTutorial) AdvanceTutorial();
     StartRoutine(ClosingRoutine(furniture.IsTrash));
 }

@@ -33,7 +33,8 @@ void PopupRoomComplete::Close() {
     GameManager::Instance().IsRoomCompleteScenario = true;
     HousingManager& house = HousingManager::Instance();
     const HousingRoom* room = house.GetRoomData(house.CurrentRoomId());
-    UIManager::Instance().ShowPopup(UIScreens::POPUP_SCENARIO, true, room ? room->FinishScenarioId : kNoScenario);
+    UIManager::Instance().ShowPopup(UIScreens::POPUP_SCENARIO, true,
+                                    room ? room->FinishScenarioId : kNoScenario);
 }
 
 }  // namespace gh

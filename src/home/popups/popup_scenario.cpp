@@ -26,7 +26,9 @@ void ShowCharacter(Image& image, const Sprite& sprite) {
 }
 
 Sprite SpriteOf(int characterId) {
-    return characterId == HousingManager::kNobody ? Sprite() : HousingManager::Instance().GetCharacterSprite(characterId);
+    return characterId == HousingManager::kNobody
+               ? Sprite()
+               : HousingManager::Instance().GetCharacterSprite(characterId);
 }
 
 }  // namespace
@@ -228,7 +230,8 @@ Routine PopupScenario::TypeLine(std::string text) {
 
 Routine PopupScenario::SlideOut() {
     for (const Slot& slot : Slots()) {
-        ShowCharacter(*slot.outgoing, slot.character->GetNode().IsActive() ? slot.character->sprite : Sprite());
+        ShowCharacter(*slot.outgoing,
+                      slot.character->GetNode().IsActive() ? slot.character->sprite : Sprite());
         slot.character->GetNode().SetActive(false);
     }
     co_await CharacterSlide({true, true, true, true});

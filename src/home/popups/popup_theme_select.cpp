@@ -63,7 +63,8 @@ void PopupThemeSelect::ShowVariants(const Furniture& furniture) {
 }
 
 void PopupThemeSelect::MarkSelection() {
-    for (int i = 0; i < std::ssize(_goSelected); ++i) _goSelected[i]->SetActive(kFirstTheme + i == _selectThemeIndex);
+    for (int i = 0; i < std::ssize(_goSelected); ++i)
+        _goSelected[i]->SetActive(kFirstTheme + i == _selectThemeIndex);
 }
 
 void PopupThemeSelect::SetThemeIndex(int index) {

@@ -34,7 +34,8 @@ void FurnitureObject::Declare(Declaration<FurnitureObject>& d) {
 GH_COMPONENT(FurnitureObject);
 
 void FurnitureObject::OnShown() {
-    HousingManager::Instance().OnFurnitureBlink.Add(this, std::bind_front(&FurnitureObject::FurnitureBlink, this));
+    HousingManager::Instance().OnFurnitureBlink.Add(this,
+                                                    std::bind_front(&FurnitureObject::FurnitureBlink, this));
 }
 
 // Its icons are not below it, and its routines stop halfway: leave nothing behind for the next piece.
@@ -111,7 +112,8 @@ void FurnitureObject::SetTouchArea(const SpriteAtlas& atlas, const Furniture& fu
     for (int k = 0; k < kTouchShapes; ++k) {
         const Sprite shape = atlas.GetSprite(fmt::format("{}_{}_coll_{}", furniture.FurnitureName, theme, k));
         if (!shape) return TakeTouchArea().SetImageSize({}, picture.Size(), furniture);
-        TakeTouchArea().SetImageSize(ConvertCenterPosition(shape) - picture.AnchoredPosition(), shape.Size(), furniture);
+        TakeTouchArea().SetImageSize(ConvertCenterPosition(shape) - picture.AnchoredPosition(), shape.Size(),
+                                     furniture);
     }
 }
 
@@ -121,7 +123,8 @@ FurnitureObjectTouch& FurnitureObject::TakeTouchArea() {
         area->GetNode().SetActive(true);
         return *area;
     }
-    FurnitureObjectTouch& area = *_touchAreas.emplace_back(_prefTouchArea.Instantiate<FurnitureObjectTouch>(&_img->GetNode()));
+    FurnitureObjectTouch& area =
+        *_touchAreas.emplace_back(_prefTouchArea.Instantiate<FurnitureObjectTouch>(&_img->GetNode()));
     area.FurnitureObject = this;
     return area;
 }

@@ -29,7 +29,8 @@ constexpr TutorialOffer kTutorialOffers[] = {
 };
 
 const TutorialOffer* CurrentTutorialOffer() {
-    const auto found = std::ranges::find(kTutorialOffers, GameManager::Instance().TutorialStep, &TutorialOffer::step);
+    const auto found =
+        std::ranges::find(kTutorialOffers, GameManager::Instance().TutorialStep, &TutorialOffer::step);
     return found == std::end(kTutorialOffers) ? nullptr : found;
 }
 
@@ -114,9 +115,11 @@ void Housing::DrawPiece(const SpriteAtlas& atlas, const Furniture& furniture) {
 }
 
 FurnitureObject& Housing::GetFurnitureObject(int furnitureIndex) {
-    auto found = std::ranges::find_if(_objectPool, [&](const auto& view) { return view->Index() == furnitureIndex; });
+    auto found =
+        std::ranges::find_if(_objectPool, [&](const auto& view) { return view->Index() == furnitureIndex; });
     if (found == _objectPool.end()) {
-        found = std::ranges::find_if(_objectPool, [](const auto& view) { return !view->GetNode().IsActive(); });
+        found =
+            std::ranges::find_if(_objectPool, [](const auto& view) { return !view->GetNode().IsActive(); });
     }
     if (found == _objectPool.end()) {
         found = _objectPool.insert(found, _prefFurniture.Instantiate<FurnitureObject>(&GetNode()));
@@ -165,7 +168,7 @@ void Housing::RefreshHousingData() {
 }
 
 void Housing::RefreshFurnitureIcon(bool isVisible) {
-    isVisible && _iconDisplayType != IconDisplayType::None ? ShowFurnitureIcon() : HideFurnitureIcon();
+    isVisible&& _iconDisplayType != IconDisplayType::None ? ShowFurnitureIcon() : HideFurnitureIcon();
 }
 
 void Housing::SetIconDisplayType(IconDisplayType type) {
@@ -174,7 +177,8 @@ void Housing::SetIconDisplayType(IconDisplayType type) {
 }
 
 void Housing::SwitchIconVisibleType() {
-    SetIconDisplayType(_iconDisplayType == IconDisplayType::All ? IconDisplayType::InstallOnly : IconDisplayType::All);
+    SetIconDisplayType(_iconDisplayType == IconDisplayType::All ? IconDisplayType::InstallOnly
+                                                                : IconDisplayType::All);
 }
 
 void Housing::ShowFurnitureIcon() {
@@ -226,7 +230,8 @@ Routine Housing::RoomCompleteRoutine() {
     co_await Seconds(kRestBeforeRewards);
     GameManager::Instance().IsRoomCompleteReward = true;
     // They were credited with the last piece, so they are only shown.
-    if (const HousingRoom* room = house.GetRoomData(house.CurrentRoomId())) Owner().SetReward(room->Rewards, false);
+    if (const HousingRoom* room = house.GetRoomData(house.CurrentRoomId()))
+        Owner().SetReward(room->Rewards, false);
     Owner().RefreshStarShopBtn();
 }
 

@@ -97,7 +97,7 @@ PopupCareer: anchor=fill
   Shade: anchor=fill-top pivot=0.5,1 size=0,260
     + Image sprite=kit/fade color=#221d44 type=simple raycastTarget=false
   Ribbon: use=Kit/Ribbon text=58 anchor=top pos=0,-84 size=460,124
-  Close: use=Kit/CloseButton anchor=top-right pos=-62,-72
+  Close: use=Kit/CloseButton click=BackkeyVoid anchor=top-right pos=-62,-72
   Download: use=Kit/Dim active=false
     Spinner: use=Kit/Spinner
     Caption: use=Kit/Caption text=227 pos=0,-110

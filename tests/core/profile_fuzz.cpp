@@ -3,7 +3,6 @@
 
 #include <cstdlib>
 
-#include "core/save/event_texts.h"
 #include "core/save/rijndael.h"
 #include "core/save/save_document.h"
 #include "core/save/save_file.h"
@@ -60,39 +59,49 @@ void Play(GameManager& game, PlayerInfo& player) {
     if (!ReadSaveDocument(UnpackSave(PackSave(player.GetJsonSaveData())).value(), {})) std::abort();
 }
 
-void FuzzSaves(CoreWorld& run, std::string_view bytes) {
-    UnpackSave(bytes);
-    UnpackUserId(bytes);
-    ReadRaceText(bytes);
-    ReadGoldPassFlags(bytes);
-    run.Player().JsonParse(bytes);
-    run.Player().ParseCloudSave({{"raw", std::string(bytes)}, {"sealed", SealCloudRecord(bytes)}});
-    run.Player().JsonParse(DocumentFrom(bytes, run.Player()));
-    Play(run.Game(), run.Player());
+// The first byte says where in a sound text the others go, so that most of it keeps its shape.
+std::string Splice(std::string text, std::string_view bytes) {
+    return text.insert(text.size() * static_cast<unsigned char>(bytes[0]) / 256, bytes.substr(1));
 }
 
-// The bytes are laid into the authored table, so that most rows still have the right shape.
+void FuzzSaves(PlayerInfo& player, std::string_view bytes) {
+    UnpackSave(bytes);
+    UnpackUserId(bytes);
+    player.JsonParse(Splice(player.GetJsonSaveData(), bytes));
+    player.ParseCloudSave({{"raw", std::string(bytes)},
+                           {"sealed", SealCloudRecord(bytes)},
+                           {"spliced", SealCloudRecord(Splice(player.CloudSaveOthers(), bytes))}});
+    player.JsonParse(DocumentFrom(bytes, player));
+    Play(GameManager::Instance(), player);
+}
+
+// Tables are read once by each of these two.
+void ForgetTables() {
+    GameManager::Instance().GetNode().Destroy();
+    PlayerInfo::Instance().GetNode().Destroy();
+    World::Current().Step();
+}
+
 void FuzzTable(CoreWorld& run, const std::string& path, std::string_view bytes) {
     const std::string authored = Resources().Read(path).value_or("");
-    const std::size_t at = authored.size() * static_cast<unsigned char>(bytes[0]) / 256;
-    run.SetResource(path, std::string(authored).insert(at, bytes.substr(1)));
+    run.SetResource(path, Splice(authored, bytes));
+    ForgetTables();
     try {
         Play(run.Game(), run.Player());
     } catch (const ContentError&) {
         // The one way in which a table may fail.
     }
     run.SetResource(path, authored);
+    ForgetTables();
 }
 
 void Fuzz(unsigned kind, std::string_view bytes) {
     static CoreWorld run;
     const LogCapture quiet;
-    run.Game().GetNode().Destroy();
-    run.Player().GetNode().Destroy();
-    run.GetWorld().Step();
     run.SetServerClockConnected(true);
+    run.Player().ResetAll();
     if (kind < 128)
-        FuzzSaves(run, bytes);
+        FuzzSaves(run.Player(), bytes);
     else
         FuzzTable(run, fmt::format("Data/{}.csv", kTables[kind % std::size(kTables)]), bytes);
 }
@@ -103,4 +112,10 @@ void Fuzz(unsigned kind, std::string_view bytes) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size > 1) gh::Fuzz(data[0], {reinterpret_cast<const char*>(data) + 1, size - 1});
     return 0;
+}
+
+// With a mutator of its own, the fuzzer tries long inputs from the start instead of after minutes.
+extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t room);
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t room, unsigned) {
+    return LLVMFuzzerMutate(data, size, room);
 }

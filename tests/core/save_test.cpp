@@ -185,6 +185,9 @@ TEST_F(Saves, AWriteThatFailsAtAnyByteLosesNothingAndIsTriedAgain) {
         Player().SetUserId(fmt::format("second{}", room));
         ASSERT_EQ(PlayerInfo::LoadUserName(), "first");
     }
+    Player().Save();
+    PlayerInfo::FlushSave();
+    EXPECT_EQ(PlayerInfo::LoadUserName(), Player().UserId());
 }
 
 TEST(SaveKills, AKillAtAnyMomentLeavesAWholeSave) {

@@ -6,6 +6,7 @@
 #include "tools/bake/house_check.h"
 #include "tools/bake/stages.h"
 #include "tools/bake/template_check.h"
+#include "tools/bake/table_check.h"
 #include "tools/bake/texts.h"
 
 namespace gh::bake {
@@ -32,7 +33,7 @@ void CopySite(Bake& bake) {
 constexpr Bake::Stage kSteps[] = {
     BakeAtlases, BakeBundles, BakeClips, BakeStages, BakeTexts, CopyTables, CopyTemplates, CopySite,
 };
-constexpr Bake::Stage kChecks[] = {
+constexpr Bake::Stage kChecks[] = {CheckTables, 
     CheckBoardEffects, CheckBoardSounds, CheckBoardSprites, CheckTemplateNames, CheckHouse,
 };
 

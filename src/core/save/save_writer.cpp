@@ -9,6 +9,7 @@ SaveWriter::SaveWriter() : _thread(&SaveWriter::Work, this) {}
 SaveWriter::~SaveWriter() {
     {
         const std::lock_guard lock(_mutex);
+        _waiting.merge(_failed);
         _isEnding = true;
     }
     _changed.notify_all();
@@ -19,6 +20,8 @@ void SaveWriter::Write(const std::filesystem::path& file, std::string bytes, Dur
     {
         const std::lock_guard lock(_mutex);
         _waiting[file] = {std::move(bytes), durability};
+        _waiting.merge(_failed);
+        _failed.clear();
     }
     _changed.notify_all();
 }
@@ -33,13 +36,14 @@ void SaveWriter::Work() {
     while (true) {
         _changed.wait(lock, [this] { return !_waiting.empty() || _isEnding; });
         if (_waiting.empty()) return;
-        const auto job = _waiting.extract(_waiting.begin());
+        auto job = _waiting.extract(_waiting.begin());
+        _failed.erase(job.key());
         _isWriting = true;
         lock.unlock();
-        if (!ReplaceFile(job.key(), job.mapped().bytes, job.mapped().durability)) {
-            LogError("Could not write {}", job.key().string());
-        }
+        const bool isWritten = ReplaceFile(job.key(), job.mapped().bytes, job.mapped().durability);
+        if (!isWritten) LogError("Could not write {}", job.key().string());
         lock.lock();
+        if (!isWritten) _failed.insert(std::move(job));
         _isWriting = false;
         _changed.notify_all();
     }

@@ -12,7 +12,8 @@
 namespace gh {
 
 // Replaces files on a thread of its own, so that a frame never waits for the disk. Of several versions of
-// one file that are waiting, only the newest is written. A failure is logged and leaves the old file.
+// one file that are waiting, only the newest is written. A failure is logged, leaves the old file,
+// and is tried again with the next write of any file.
 class SaveWriter {
 public:
     SaveWriter();
@@ -34,6 +35,7 @@ private:
     std::mutex _mutex;
     std::condition_variable _changed;
     std::map<std::filesystem::path, Job> _waiting;
+    std::map<std::filesystem::path, Job> _failed;
     bool _isWriting = false;
     bool _isEnding = false;
     std::thread _thread;

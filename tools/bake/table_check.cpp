@@ -20,17 +20,16 @@ struct Columns {
 };
 
 constexpr Columns kColumns[] = {
-    {"Attendance", Holds::Item, 1},
-    {"BlockMission", Holds::Positive, 1}, {"BlockMission", Holds::Item, 2},
-    {"GoldPass", Holds::Item, 2, 2},
-    {"Item", Holds::Text, 4}, {"Item", Holds::Text, 5}, {"Item", Holds::Icon, 6},
-    {"ItemBundle", Holds::Item, 1, 12}, {"ItemBundle", Holds::Icon, 25},
-    {"Market", Holds::Item, 3, 8}, {"Market", Holds::Icon, 19}, {"Market", Holds::Text, 21},
-    {"Race", Holds::Positive, 7},
-    {"Race_Reward", Holds::Item, 1},
-    {"Rank", Holds::Item, 2},
-    {"Reserve", Holds::Positive, 6}, {"Reserve", Holds::Text, 8},
-    {"Sale", Holds::Text, 1}, {"Sale", Holds::Item, 9, 8}, {"Sale", Holds::Icon, 25},
+    {"Attendance", Holds::Item, 1},   {"BlockMission", Holds::Positive, 1},
+    {"BlockMission", Holds::Item, 2}, {"GoldPass", Holds::Item, 2, 2},
+    {"Item", Holds::Text, 4},         {"Item", Holds::Text, 5},
+    {"Item", Holds::Icon, 6},         {"ItemBundle", Holds::Item, 1, 12},
+    {"ItemBundle", Holds::Icon, 25},  {"Market", Holds::Item, 3, 8},
+    {"Market", Holds::Icon, 19},      {"Market", Holds::Text, 21},
+    {"Race", Holds::Positive, 7},     {"Race_Reward", Holds::Item, 1},
+    {"Rank", Holds::Item, 2},         {"Reserve", Holds::Positive, 6},
+    {"Reserve", Holds::Text, 8},      {"Sale", Holds::Text, 1},
+    {"Sale", Holds::Item, 9, 8},      {"Sale", Holds::Icon, 25},
     {"Stage", Holds::Item, 2, 8},
 };
 
@@ -40,7 +39,9 @@ struct RowCount {
     std::size_t most = 9999;
 };
 
-constexpr RowCount kRowCounts[] = {{"AiName", 6}, {"Attendance", 7, 7}, {"BlockMission", 2}, {"GoldPass", 2, 31}, {"Race", 1}, {"Race_Reward", 3}, {"Reserve", 1}, {"Sale", 1}};
+constexpr RowCount kRowCounts[] = {{"AiName", 6},       {"Attendance", 7, 7}, {"BlockMission", 2},
+                                   {"GoldPass", 2, 31}, {"Race", 1},          {"Race_Reward", 3},
+                                   {"Reserve", 1},      {"Sale", 1}};
 
 std::vector<std::string_view> CellsOf(const SourceLine& row) {
     std::vector<std::string_view> cells = Split(row.text, ',');
@@ -84,7 +85,9 @@ public:
     }
 
 private:
-    fs::path FileOf(const char* table) const { return _bake.Content() / "tables" / fmt::format("{}.csv", table); }
+    fs::path FileOf(const char* table) const {
+        return _bake.Content() / "tables" / fmt::format("{}.csv", table);
+    }
 
     std::vector<SourceLine> Rows(const char* table) const {
         if (!fs::exists(FileOf(table))) return {};
@@ -101,10 +104,14 @@ private:
     void CheckCell(const SourceLine& row, int column, Holds holds) {
         const std::optional<int> value = IntAt(row, column);
         if (!value) return _bake.Report(row.place, fmt::format("cell {} must be an integer", column));
-        if (holds == Holds::Text && *value > 0) _bake.Require(NameKind::Text, std::to_string(*value), row.place);
-        if (holds == Holds::Item && *value != -1 && !_items.contains(*value)) _bake.Report(row.place, fmt::format("there is no item {}", *value));
-        if (holds == Holds::Icon && !_icons.contains(*value)) _bake.Report(row.place, fmt::format("there is no icon {}", *value));
-        if (holds == Holds::Positive && *value <= 0) _bake.Report(row.place, fmt::format("cell {} must be above zero", column));
+        if (holds == Holds::Text && *value > 0)
+            _bake.Require(NameKind::Text, std::to_string(*value), row.place);
+        if (holds == Holds::Item && *value != -1 && !_items.contains(*value))
+            _bake.Report(row.place, fmt::format("there is no item {}", *value));
+        if (holds == Holds::Icon && !_icons.contains(*value))
+            _bake.Report(row.place, fmt::format("there is no icon {}", *value));
+        if (holds == Holds::Positive && *value <= 0)
+            _bake.Report(row.place, fmt::format("cell {} must be above zero", column));
     }
 
     Bake& _bake;

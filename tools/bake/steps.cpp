@@ -5,8 +5,8 @@
 #include "tools/bake/board_check.h"
 #include "tools/bake/house_check.h"
 #include "tools/bake/stages.h"
-#include "tools/bake/template_check.h"
 #include "tools/bake/table_check.h"
+#include "tools/bake/template_check.h"
 #include "tools/bake/texts.h"
 
 namespace gh::bake {
@@ -33,8 +33,8 @@ void CopySite(Bake& bake) {
 constexpr Bake::Stage kSteps[] = {
     BakeAtlases, BakeBundles, BakeClips, BakeStages, BakeTexts, CopyTables, CopyTemplates, CopySite,
 };
-constexpr Bake::Stage kChecks[] = {CheckTables, 
-    CheckBoardEffects, CheckBoardSounds, CheckBoardSprites, CheckTemplateNames, CheckHouse,
+constexpr Bake::Stage kChecks[] = {
+    CheckTables, CheckBoardEffects, CheckBoardSounds, CheckBoardSprites, CheckTemplateNames, CheckHouse,
 };
 
 }  // namespace

@@ -5,7 +5,7 @@ BlockDestroy:
   + ParticleSystem lifetime=0.6
   + QelParticle _type=Block${n}Destroy _runningOffTime=0.15
   Pop: use=Effects/Pieces/Pop sprite=block/jewel$n
-  Flash: use=Effects/Pieces/Flash sprite=block/fx_glow$n width=110 life=0.22 delay=0.03
+  Flash: use=Effects/Pieces/Flash sprite=block/fx_glow$n width=104 life=0.2 delay=0.03 tint=#ffffffb0
   Ring: use=Effects/Pieces/Ring sprite=block/fx_ring$n width=112 life=0.28 delay=0.03
   Shards: use=Effects/Pieces/Debris sprites=[block/fx_shard$n] count=7
   Sparks: use=Effects/Pieces/Sparks count=2
@@ -24,7 +24,7 @@ BoomMake: use=Effects/Pieces/Special kind=Boom${n}Make look=block/bomb$n glow=bl
   // Between its two blasts a bomb is cracked and throbs.
   Armed: active=false
     + ParticleSystem sprite=block/fx_fuse endless=true lifetime=0.32 scale=[1 1.14 1] alpha=[0.55 1 0.55]
-        sortingOrder=12 maskInteraction=inside
+        sortingOrder=13 maskInteraction=inside
 
 ColorMake: use=Effects/Pieces/Special kind=Color${n}Make look=block/rainbow ring=block/fx_spectrum turn=-40
   param n=0
@@ -36,7 +36,7 @@ LengthFire:
   + QelParticle _type=Length${n}Fire _runningOffTime=0.25
   Streak:
     + ParticleSystem sprite=block/fx_beam$n size=1400 lifetime=0.42 scaleX=[0:0.05 0.4:1]
-        scaleY=[0:0.3 0.4:0.24 1:0:in] additive=true sortingOrder=13 maskInteraction=inside
+        scaleY=[0:0.26 0.4:0.2 1:0:in] alpha=0.9 sortingOrder=13 maskInteraction=inside
   Flash: use=Effects/Pieces/Flash sprite=block/fx_glow$n width=190
   for heading in [0 180]
     Head$heading:

@@ -1,6 +1,6 @@
 // What the board's effects are put together from. The sorting orders are 17 marks on the board, 18 light, 19 debris,
-// 20 sparks and 21 tools. Whatever the board's mask clips stays at 10 to 13, with the jewels: a change of mask costs
-// a draw call, and this way their number does not grow with the number of effects.
+// 20 sparks and 21 tools. Whatever the board's mask clips is at 13: a change of mask costs a draw call, and this
+// way their number does not grow with the number of effects.
 
 Flash:
   param sprite=block/fx_glow width=130 life=0.25 delay=0 tint=#ffffff
@@ -68,13 +68,13 @@ Special:
       _startTimeSystem=[Flash Ring Sparks Swell Rays Motes] _delayTimeSystem=[Glints Twinkles]
   Look:
     + ParticleSystem sprite=$look endless=true lifetime=1.6 spin=$turn scale=[0:1 0.5:1.05:smooth 1:1:smooth]
-        sortingOrder=10 maskInteraction=inside
+        sortingOrder=10
   Glints:
     + ParticleSystem sprite=block/fx_spark looping=true duration=1.7 lifetime=0.5 area=44,44 size=26 spin=90
-        scale=[0 1 0] sortingOrder=12 maskInteraction=inside
+        scale=[0 1 0] sortingOrder=13 maskInteraction=inside
   Twinkles:
     + ParticleSystem sprite=block/fx_spark looping=true duration=1.1 lifetime=0.7 radius=30 speed=10 size=14
-        color=#fff0b0 scale=[0 1 0] sortingOrder=12 maskInteraction=inside
+        color=#fff0b0 scale=[0 1 0] sortingOrder=13 maskInteraction=inside
   Swell:
     + ParticleSystem sprite=$look lifetime=0.3 scale=[0:1.55 0.6:1:out] alpha=[0:1 0.6:1 0.7:0] sortingOrder=17
   Flash: use=Effects/Pieces/Flash sprite=$glow width=150

@@ -22,9 +22,10 @@ constexpr std::string_view kBusyBoard =
 class BoardArt : public StageWorld {
 protected:
     BoardArt() {
-        Template::Parse("View: pos=380,-380 tag=MainCamera\n"
-                        "  + Camera\n"
-                        "  Backdrop: use=Play/Backdrop\n")
+        Template::Parse(
+            "View: pos=380,-380 tag=MainCamera\n"
+            "  + Camera\n"
+            "  Backdrop: use=Play/Backdrop\n")
             .Instantiate();
     }
 };
@@ -54,7 +55,8 @@ TEST_F(BoardArt, EachEffectIsOfItsOwnKindAndOnlyALookLastsForever) {
         const auto type = static_cast<AnimationType>(kind);
         const std::string_view name = NameOf(type);
         SCOPED_TRACE(name);
-        const Ref<QelParticle> effect = Template::Find(fmt::format("Effects/{}", name)).Instantiate<QelParticle>();
+        const Ref<QelParticle> effect =
+            Template::Find(fmt::format("Effects/{}", name)).Instantiate<QelParticle>();
         EXPECT_EQ(effect->Type(), type);
 
         const Ref<ParticleSystem> system = effect->GetNode().Get<ParticleSystem>();

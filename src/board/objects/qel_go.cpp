@@ -157,6 +157,8 @@ void QelGO::SetWarp() {
 }
 
 void QelGO::SetDrawing(bool isClipped, bool isWarp) {
+    // Clipped pictures share one order: mixed in with the others, each would cost two draw calls.
+    constexpr int kClippedOrder = 13;
     _isClipped = isClipped;
     _isWarp = isWarp;
     GetNode().SetScale(1);
@@ -165,6 +167,7 @@ void QelGO::SetDrawing(bool isClipped, bool isWarp) {
          {static_cast<Drawable*>(_spriteRenderer.Get()), look ? look->OrderRenderer() : nullptr}) {
         if (!picture) continue;
         picture->maskInteraction = isClipped ? MaskInteraction::Inside : MaskInteraction::None;
+        picture->sortingOrder = isClipped ? kClippedOrder : _info.Layer;
         picture->sortingLayer = isWarp ? SortingLayer::WarpBlock : SortingLayer::Default;
     }
 }

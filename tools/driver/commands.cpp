@@ -45,6 +45,11 @@ public:
         return FlipScreenPoint({x, Number(ParseFloat(Word()))});
     }
 
+    CellIndex Cell() {
+        const int x = Int();
+        return {x, Int()};
+    }
+
     std::string Rest() const { return std::string(_rest); }
 
 private:
@@ -64,9 +69,10 @@ private:
 };
 
 void RunUntil(Driver& driver, Words& words) {
-    switch (words.Choice({"scene", "popup", "button"})) {
+    switch (words.Choice({"scene", "popup", "settled", "button"})) {
         case 0: return driver.UntilScene(words.Word());
         case 1: return driver.UntilPopup(words.Word());
+        case 2: return driver.UntilSettled();
         default:
             return driver.StepUntil([&, name = words.Rest()] { return driver.CanClick(name); }, words.Rest());
     }
@@ -75,6 +81,11 @@ void RunUntil(Driver& driver, Words& words) {
 void RunDrag(Driver&, Words& words) {
     const Vec2 from = words.Point();
     Drag(from, words.Point());
+}
+
+void RunSwap(Driver& driver, Words& words) {
+    const CellIndex index = words.Cell();
+    driver.Swap(index, CellIndex::FourDirection.at(words.Choice({"down", "left", "up", "right"})));
 }
 
 void RunKey(Driver&, Words& words) {
@@ -108,6 +119,8 @@ constexpr Command kCommands[] = {
     {"tap", [](Driver&, Words& words) { Tap(words.Point()); }},
     {"drag", RunDrag},
     {"click", [](Driver& driver, Words& words) { driver.Click(Trim(words.Rest())); }},
+    {"cell", [](Driver& driver, Words& words) { driver.TapCell(words.Cell()); }},
+    {"swap", RunSwap},
     {"key", RunKey},
     {"type", [](Driver&, Words& words) { Type(words.Rest()); }},
     {"focus",

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/game.h"
+#include "board/model/cell_index.h"
 
 namespace gh {
 
@@ -35,6 +36,13 @@ public:
     void UntilScene(std::string_view name);
     void UntilPopup(std::string_view name);
 
+    // The stage would take a move, or a popup waits for an answer.
+    bool IsSettled() const;
+    void UntilSettled();
+    // On the current map.
+    void TapCell(CellIndex index);
+    void Swap(CellIndex index, CellIndex direction);
+
     // By its handler's name, its path, or the end of its path.
     void Click(std::string_view name);
     bool CanClick(std::string_view name) const;
@@ -50,6 +58,8 @@ public:
     std::string State() const;
 
 private:
+    std::string StageJson() const;
+
     int _earlierErrors;
     Game _game;
 };

@@ -47,7 +47,7 @@ std::string Driver::State() const {
                      {"buttons", buttons},
                      {"texts", Texts()},
                      {"profile", SaveDocument()},
-                     {"stage", nullptr}};
+                     {"stage", Json::parse(StageJson())}};
     return state.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 

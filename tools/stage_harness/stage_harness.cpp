@@ -2,6 +2,7 @@
 
 #include "engine/scene/world.h"
 #include "tools/stage_compiler/stage_compiler.h"
+#include "turn/rules/allowed_move.h"
 
 namespace gh {
 namespace {
@@ -41,18 +42,7 @@ void StageHarness::Unload() {
 }
 
 bool StageHarness::IsAllowed(const StageMove& move) const {
-    if (!move.pivot.IsOnGrid()) return false;
-    const QelCell& cell = _stage->CellAt(move.pivot);
-    if (move.item == ITEM_TYPE::ITEM_COLOR) return cell.IsContainJewelryObject() && !cell.IsCovered();
-    if (move.item == ITEM_TYPE::ITEM_HAMMER || move.item == ITEM_TYPE::ITEM_CROSS_LINE) {
-        return cell.IsContainHitAbleObject();
-    }
-    const QelCell* other =
-        move.direction.GetFourDirectionIndex() < 0 ? nullptr : cell.Neighbour(move.direction);
-    if (!other || !other->IsVisibleBoard() || other->IsContainLayerObject(ObjectLayerType::Block))
-        return false;
-    if (move.item == ITEM_TYPE::ITEM_GLOVE && other->IsEmptyRegion()) return false;
-    return cell.IsContainMoveAbleObject() && !cell.IsCovered();
+    return move.pivot.IsOnGrid() && IsMoveAllowed(_stage->CellAt(move.pivot), move.direction, move.item);
 }
 
 std::optional<StageMove> StageHarness::HintedMove() const {

@@ -34,12 +34,17 @@ struct TutorialInfo {
     std::vector<CellIndex> Index;  // the cells that stay lit
     std::vector<SwapInfo> Swap;
     std::optional<FingerMoveInfo> fingerMoveInfo;
+
+    bool EndsAtRelease() const { return type == TutorialType::Touch || type == TutorialType::Goal; }
 };
 
 struct Tutorial {
     int stage = 0;  // from 0
     std::vector<TutorialInfo> steps;
 };
+
+// The render layer that the tutorial camera draws above the dimming.
+inline constexpr int kTutorialLayer = 11;
 
 inline constexpr int TUTO_STONE_STAGE = 99;
 inline constexpr int TUTO_REFRIGERATOR_STAGE = 109;

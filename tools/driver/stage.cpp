@@ -1,0 +1,90 @@
+#include <bit>
+#include <nlohmann/json.hpp>
+
+#include "core/ui/ui_manager.h"
+#include "engine/draw/camera.h"
+#include "play/qel_stage_manager.h"
+#include "tools/driver/driver.h"
+#include "tools/gestures/gestures.h"
+#include "turn/qel_stage.h"
+
+namespace gh {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr std::array kStateNames{"Idle", "Loading", "DirectionFlow", "Play", "Fail", "Cnt", "None"};
+// By the bit of each kind.
+constexpr std::array kKindNames{"Puzzle",   "Transverse", "Length",    "Bomb",        "Rainbow",
+                                "TrashCan", "Can",        "Carpet",    "Ceramic",     "Grass",
+                                "Chain",    "Ice",        "TeddyBear", "PostBox",     "Lamp",
+                                "Spoon",    "Box",        "Stone",     "Refrigerator"};
+// These go by themselves.
+constexpr std::string_view kBanners[] = {"PopupClear", "PopupMoveEnd", "PopupLoading"};
+
+QelStage* FindStage() {
+    const QelStageManager* manager = QelStageManager::Find();
+    return manager ? manager->Stage() : nullptr;
+}
+
+Json CellsOf(const QelStage& stage) {
+    Json cells = Json::object();
+    for (const Ref<QelCell>& cell : stage.NowCells()) {
+        if (!cell->IsVisibleBoard()) continue;
+        Json& objects = cells[cell->Index().ToString()] = Json::object();
+        for (const Ref<QelGO>& object : cell->QelGOs()) {
+            objects[kKindNames.at(std::countr_zero(static_cast<unsigned>(object->Type())))] = object->Level();
+        }
+    }
+    return cells;
+}
+
+Vec2 PointOf(CellIndex index) {
+    const QelStage* stage = FindStage();
+    if (!stage) throw std::runtime_error("no stage is running");
+    return Camera::Main()->WorldToScreenPoint(stage->GetBlockPosition(index));
+}
+
+CellIndex OnGrid(CellIndex index) {
+    if (!index.IsOnGrid()) throw std::runtime_error("there is no such cell");
+    return index;
+}
+
+}  // namespace
+
+bool Driver::IsSettled() const {
+    const std::vector<std::string> popups = UIManager::Instance().PopupNames();
+    if (popups.empty()) {
+        const QelStageManager* manager = QelStageManager::Find();
+        return manager && manager->IsWaitingForMove();
+    }
+    if (std::ranges::count(kBanners, popups.back()) > 0) return false;
+    return std::ranges::any_of(Buttons(), [&](const ButtonInfo& button) {
+        return button.path.find(popups.back()) != std::string::npos;
+    });
+}
+
+void Driver::UntilSettled() {
+    StepUntil([this] { return IsSettled(); }, "settled stage");
+}
+
+void Driver::TapCell(CellIndex index) {
+    Tap(PointOf(OnGrid(index)));
+}
+
+void Driver::Swap(CellIndex index, CellIndex direction) {
+    Drag(PointOf(OnGrid(index)), PointOf(index + direction));
+}
+
+std::string Driver::StageJson() const {
+    const QelStage* stage = FindStage();
+    if (!stage) return "null";
+    const Json state{{"state", kStateNames.at(ToInt(stage->Host().State()))},
+                     {"moves", stage->MoveRetain()},
+                     {"map", stage->MapIndex()},
+                     {"missionsLeft", stage->MissionRetainValues()},
+                     {"cells", CellsOf(*stage)}};
+    return state.dump();
+}
+
+}  // namespace gh

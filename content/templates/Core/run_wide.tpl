@@ -25,5 +25,5 @@ RunWide:
           {type=13 name=[drink0 drink1 drink2 drink3 fridge]}]
         ItemSprite=[items/hammer items/brush items/glove items/rainbow]
         InGameBottomUISprite=[hud/shelf0 hud/shelf1 hud/shelf2]
-        LockButtonUISprite=[kit/button_grey kit/button_paper kit/button_green]
+        LockButtonUISprite=[hud/socket kit/button_paper kit/button_green]
         BGM=[music/stage_1 music/stage_2 music/stage_3] MainBGM=music/main

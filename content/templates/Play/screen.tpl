@@ -2,7 +2,7 @@
 Screen: anchor=fill
   + ScreenGame IsPopup=false _topUI=TopBar _goBottom=BottomBar _background=Dimming _bottomProp=Shelf
       _LevelUI=[Level0 Level1 Level2] _spriteAnimation=[Level0/Fox Level1/Fox Level2/Fox]
-      _IGTMissionChildList=[Goals1 Goals2 Goals3 Goals4] _missionMoveText=Moves/Count _moveAnimator=Moves/Count
+      _IGTMissionChildList=[Goals1 Goals2 Goals3 Goals4] _missionMoveText=Moves _moveAnimator=Moves
       _itemUI=[Item0 Item1 Item2 Item3] _recommendItem=[Item0/Hint Item1/Hint Item2/Hint Item3/Hint]
       _itemBackground=ItemDimming _itemTuto=ItemPanel _itemImage=ItemPanel/Item _itemName=ItemPanel/Name
       _itemExp=ItemPanel/Use
@@ -20,50 +20,47 @@ Screen: anchor=fill
 
   // At rest its top 98 units lie above the screen.
   TopBar: anchor=fill-top pivot=0.5,1 pos=0,98 size=0,358
-    Level0: use=Play/Pieces/Dressing level=0
-    Level1: use=Play/Pieces/Dressing level=1 active=false
-    Level2: use=Play/Pieces/Dressing level=2 active=false
-    Moves: use=Kit/Card anchor=bottom pos=-272,142 size=156,184
-      Label: use=Kit/Label text=1 font=28 pos=0,60 size=130,40
-      Count: use=Kit/Number font=84 pos=0,-12 size=136,104
-        + Text outline=8 shadow=0,-4
-        + InGameNumText _fonts=[#135a68 #96500a #43206f]
-        + Animator states=[{name=Still} {name=Change tracks=[{scale=[0:1.3 0.25:1:back]}]}]
-    Goals: use=Kit/Card anchor=bottom pos=-12,142 size=352,184
-      Label: use=Kit/Label text=67 font=28 pos=0,60 size=300,40
-      Well: use=Kit/Inset pos=0,-16 size=320,110
-      Goals1: pos=0,-16
+    Level0: use=Play/Pieces/Dressing level=0 colour=teal
+    Level1: use=Play/Pieces/Dressing level=1 colour=amber active=false
+    Level2: use=Play/Pieces/Dressing level=2 colour=plum active=false
+    Moves: use=Kit/Number font=88 anchor=bottom pos=-266,118 size=140,108
+      + Text outline=7 shadow=0,-4
+      + InGameNumText _fonts=[#135a68 #96500a #43206f]
+      + Animator states=[{name=Still} {name=Change tracks=[{scale=[0:1.3 0.25:1:back]}]}]
+    Goals: use=Kit/Paper anchor=bottom pos=-20,140 size=344,176
+      Label: use=Kit/Label text=67 font=26 pos=0,58 size=280,36
+      Goals1: pos=0,-17
         Slot: use=Play/Pieces/SoleGoal
-      Goals2: pos=0,-16 active=false
+      Goals2: pos=0,-17 active=false
         for x in [-66 66]
           Slot$x: use=Play/Pieces/Goal pos=$x,0
-      Goals3: pos=0,-16 active=false
+      Goals3: pos=0,-17 active=false
         for x in [-100 0 100]
           Slot$x: use=Play/Pieces/Goal pos=$x,0
-      Goals4: pos=0,-16 active=false scale=0.88
+      Goals4: pos=0,-17 active=false scale=0.88
         for x in [-129 -43 43 129]
           Slot$x: use=Play/Pieces/Goal pos=$x,0
-      GoalPointer: use=Kit/Bob pos=0,-160 active=false
+      GoalPointer: use=Kit/Bob pos=0,-176 active=false
         Arrow: use=Kit/Picture sprite=kit/arrow scale=1.2,-1.2
 
   // The advert lies over its lowest 84 units.
-  BottomBar: anchor=fill-bottom pivot=0.5,0 size=0,240
-    Shelf: anchor=fill-bottom pivot=0.5,0 size=0,216
+  BottomBar: anchor=fill-bottom pivot=0.5,0 size=0,256
+    Shelf: anchor=fill-bottom pivot=0.5,0 size=0,256
       + Image sprite=hud/shelf0 type=tiled
-    Item0: use=Play/Pieces/Item index=0 item=hammer pos=-284,158
-    Item1: use=Play/Pieces/Item index=1 item=brush pos=-148,158
-    Item2: use=Play/Pieces/Item index=2 item=glove pos=-12,158
-    Item3: use=Play/Pieces/Item index=3 item=rainbow pos=124,158
+    Item0: use=Play/Pieces/Item index=0 item=hammer pos=-284,154
+    Item1: use=Play/Pieces/Item index=1 item=brush pos=-148,154
+    Item2: use=Play/Pieces/Item index=2 item=glove pos=-12,154
+    Item3: use=Play/Pieces/Item index=3 item=rainbow pos=124,154
     Settings: use=Kit/RoundButton icon=gear click=ShowInGameSettingPopup anchor=bottom pos=290,150 size=104
       + InGameItemButton _sprites=[kit/round_teal kit/round_amber kit/round_plum]
 
   Dimming: use=Kit/Dim active=false
   ItemDimming: use=Kit/Dim active=false
     + ItemCancelArea _screen=.. _isOnPress=false
-  Cancel0: use=Play/Pieces/Cancel item=hammer pos=-284,158
-  Cancel1: use=Play/Pieces/Cancel item=brush pos=-148,158
-  Cancel2: use=Play/Pieces/Cancel item=glove pos=-12,158
-  Cancel3: use=Play/Pieces/Cancel item=rainbow pos=124,158
+  Cancel0: use=Play/Pieces/Cancel item=hammer pos=-284,154
+  Cancel1: use=Play/Pieces/Cancel item=brush pos=-148,154
+  Cancel2: use=Play/Pieces/Cancel item=glove pos=-12,154
+  Cancel3: use=Play/Pieces/Cancel item=rainbow pos=124,154
   ItemPanel: use=Kit/Spring pos=0,486 size=680,216 active=false
     + Image sprite=kit/card_paper
     + ItemCancelArea _screen=.. _isOnPress=true

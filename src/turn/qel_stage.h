@@ -73,6 +73,7 @@ public:
     // --- The board
 
     const std::vector<Ref<QelMap>>& Maps() const { return _maps; }
+    const std::vector<WarpPair>& Pairs() const { return _pairs; }
     int MapIndex() const { return _mapIndex; }
     QelMap& NowMap() const override { return *_maps.at(_mapIndex); }
     // By key, holes included.

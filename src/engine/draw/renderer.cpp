@@ -98,11 +98,13 @@ Screenshot TakeScreenshot() {
 }
 
 void SaveScreenshot(const std::filesystem::path& png) {
-    Screenshot shot = TakeScreenshot();
-    const auto surface =
-        OwnOrThrow(SDL_CreateRGBSurfaceWithFormatFrom(shot.rgba.data(), shot.width, shot.height, 32,
-                                                      shot.width * 4, SDL_PIXELFORMAT_RGBA32),
-                   "Cannot hold the picture");
+    TakeScreenshot().Save(png);
+}
+
+void Screenshot::Save(const std::filesystem::path& png) {
+    const auto surface = OwnOrThrow(
+        SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32),
+        "Cannot hold the picture");
     if (IMG_SavePNG(surface.get(), png.c_str()) != 0) ThrowSdlError("Cannot write " + png.string());
 }
 

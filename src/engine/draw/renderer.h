@@ -18,6 +18,8 @@ struct Screenshot {
 
     // At a screen point, so from the bottom left.
     Color At(int x, int y) const;
+    // Throws on failure.
+    void Save(const std::filesystem::path& png);
 };
 
 struct DrawStatistics {

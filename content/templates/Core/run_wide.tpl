@@ -9,6 +9,10 @@ RunWide:
         _goalObject=Board/Goal _boardObject=Board/Object _cell=Board/Cell _map=Board/Map _frame=Board/Frame
         _stage=Board/Stage
         _maskTuto=Play/TutorialMask _swipeFinger=Play/SwipeFinger _tapFinger=Play/TapFinger
+        RetryPopupUISprite=[stage/more_moves items/hammer items/brush items/glove items/rainbow
+          items/boost_line items/boost_bomb items/boost_color]
+        ContinueInfoSprite=[stage/streak_5 items/point items/medal items/key items/gold]
+        BtnPlaySprite=[kit/button_green kit/button_amber kit/button_plum]
         _missionBlockNameList=[
           {type=1 name=[goal_score]}
           {type=2 name=[jewel0 jewel1 jewel2 jewel3 jewel4 jewel5 goal_line goal_bomb rainbow]}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/ui/ui_screen.h"
+
+namespace gh {
+
+class LevelDesignSetting;
+
+// Shows that one of the nodes and hides the others.
+void ShowOnly(const std::vector<Ref<Node>>& nodes, int index);
+// "X3"
+std::string TimesText(int count);
+
+// What the popups around a stage have in common: the ways out of it.
+class StagePopup : public UIScreen {
+protected:
+    static const LevelDesignSetting& Design();
+    // The level test has no main screen to go back to: it loads stage after stage in place.
+    static bool IsLevelTest();
+    static void LoadNextTestStage();
+
+    static int RedBlocksDestroyed();
+    // Takes away the dimming that the game screen lays under the end of a stage.
+    static void UndimGameScreen();
+    static void HideBanner();
+    static void GoToMainScene();
+    // In retry mode.
+    static void OpenRetry();
+
+    void PlayClick() const;
+};
+
+}  // namespace gh

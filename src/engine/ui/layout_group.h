@@ -24,6 +24,7 @@ public:
     bool fit = false;
 
 private:
+    void OnShown() override { Arrange(); }
     void OnLateStep() override { Arrange(); }
 };
 

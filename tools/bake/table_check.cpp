@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/constants/constant_data.h"
 #include "engine/base/numbers.h"
 
 namespace gh::bake {
@@ -32,6 +33,9 @@ constexpr Columns kColumns[] = {
     {"Sale", Holds::Item, 9, 8},      {"Sale", Holds::Icon, 25},
     {"Stage", Holds::Item, 2, 8},
 };
+
+constexpr std::pair<const char*, std::size_t> kProductColumns[] = {
+    {"Market", 20}, {"Sale", 26}, {"Reserve", 7}};
 
 struct RowCount {
     const char* table;
@@ -82,9 +86,25 @@ public:
         if (std::ranges::none_of(Rows("Rank"), [](const SourceLine& row) { return IntAt(row, 1) == -1; })) {
             ReportTable("Rank", "needs a row of rank -1, for everyone else");
         }
+        CheckProductIds();
     }
 
 private:
+    // The store reports a purchase by its id alone, so each may stand for one thing only.
+    void CheckProductIds() {
+        std::set<std::string, std::less<>> ids{ConstantData::INAPP_PID_CHEERUP_PACKAGE,
+                                               ConstantData::INAPP_PID_GOLDPASS};
+        for (const auto& [table, column] : kProductColumns) {
+            for (const SourceLine& row : Rows(table)) {
+                const std::vector<std::string_view> cells = CellsOf(row);
+                if (column >= cells.size()) continue;
+                const std::string_view id = Trim(cells[column]);
+                if (!ids.emplace(id).second)
+                    _bake.Report(row.place, fmt::format("the product {} occurs twice", id));
+            }
+        }
+    }
+
     fs::path FileOf(const char* table) const {
         return _bake.Content() / "tables" / fmt::format("{}.csv", table);
     }

@@ -7,6 +7,7 @@
 #include "core/ui/ui_manager.h"
 #include "engine/base/numbers.h"
 #include "engine/template/declaration.h"
+#include "meta/purchases/products.h"
 #include "services/account/social_listener.h"
 #include "services/device/mobile_notification_manager.h"
 #include "services/device/support_tools.h"
@@ -85,7 +86,13 @@ void Initializer::InitializeApplication() {
     GameManager::Instance().IsInitializeApplication = true;
 }
 
+Routine Initializer::InitInappProduct() {
+    co_await NextFrame();
+    RegisterProducts();
+}
+
 Routine Initializer::SetUpRoutine() {
+    co_await InitInappProduct();
     co_await MobileNotificationManager::Instance().Initialize();
     if (AgreeManager::Instance().IsAgreeSceneView()) co_return ShowTerms();
     UmpManager::ConsentRequest();

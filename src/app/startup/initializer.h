@@ -11,6 +11,7 @@ private:
     void OnStarted() override;
 
     static void InitializeApplication();
+    static Routine InitInappProduct();
     Routine SetUpRoutine();
     static void ShowTerms();
     static Routine LeaveRoutine();

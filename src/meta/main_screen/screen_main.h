@@ -1,9 +1,11 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "core/tables/reward_info.h"
 #include "core/ui/ui_screen.h"
+#include "engine/base/geometry.h"
 #include "home/room/housing.h"
 
 namespace gh {
@@ -28,7 +30,7 @@ public:
     // Queues the rewards for the reward panel. `isAddReward` credits them first.
     void SetReward(const std::vector<RewardInfo>& rewards, bool isAddReward) override;
     void SetReward(const RewardInfo& reward, bool isAddReward);
-    // While the arrival sequence runs.
+    // While the arrival sequence runs, or a room is about to open.
     bool IsBlockTouch() const;
 
     void HideHousingEdit(bool isInappPopupAble) override;
@@ -39,6 +41,8 @@ private:
     void OnShown() override;
     void OnStarted() override;
     void OnStep() override;
+    // The arrival or the reward panel has the screen.
+    bool IsPresenting() const;
 
     // --- Buttons
     void Open(std::string_view popupName, int extra1 = 0);
@@ -61,6 +65,7 @@ private:
     // --- The house
     void BtnShowHousingEdit();
     void ShowHousingEdit();
+    void SetEditMode(bool isEditing);
     Routine OpenRoomRoutine();
 
     // --- events.cpp
@@ -87,6 +92,8 @@ private:
     Ref<Node> _goTouchBlock;
     Ref<Text> _stageNumText;
     Ref<Image> _btnPlay;
+    Ref<Text> _txtPlay;
+    std::vector<Color> _playOutlines;  // by difficulty
     Ref<Animator> _animator;
     Ref<RewardPanel> _rewardPanel;
     Ref<Housing> _housing;

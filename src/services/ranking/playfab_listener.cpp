@@ -13,7 +13,8 @@
 namespace gh {
 namespace {
 
-void EndLoading() {
+void EndLoading(bool hasFailed) {
+    QelPlayfabManager::Instance().HasLoadFailed = hasFailed;
     QelPlayfabManager::Instance().IsLoading = false;
     UIManager::Instance().ClosePopup("PopupLoading");
 }
@@ -36,7 +37,7 @@ void PlayFabListener::LoadLeaderboardSuccess(const nlohmann::json& result) {
         player.SetWeeklyRankVersion(ranking->Version);
         player.SetWeeklyRankScore(0);
     }
-    EndLoading();
+    EndLoading(/*hasFailed=*/false);
 }
 
 void PlayFabListener::LoadLeaderboardSuccessWithLogin(const nlohmann::json& result) {
@@ -52,7 +53,7 @@ void PlayFabListener::LoadLeaderboardSuccessWithLogin(const nlohmann::json& resu
 
 void PlayFabListener::OnGetMyLeaderboardFailed(const BackendError&) {
     DebugLog("PlayFabListener", "Get my leaderboards failed");
-    EndLoading();
+    EndLoading(/*hasFailed=*/true);
 }
 
 void PlayFabListener::SubmitLeaderboardSuccess() {

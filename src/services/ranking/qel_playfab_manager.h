@@ -33,6 +33,7 @@ public:
     void ChangeNickName(const std::string& name);
 
     bool IsLoading = false;
+    bool HasLoadFailed = false;  // of the last load that has ended
     int LeaderboardVersion = -1;
     // The default name had to be made, so the player is to be asked for one.
     bool IsFirstLogin = false;

@@ -1,0 +1,5 @@
+MainScene:
+  Camera: use=Kit/Camera
+  Canvas: use=Kit/Canvas
+    UIScreen:
+      ScreenMain: use=Main/Screen

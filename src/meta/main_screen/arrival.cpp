@@ -1,0 +1,116 @@
+#include <algorithm>
+#include <chrono>
+
+#include "core/game/game_manager.h"
+#include "core/profile/player_info.h"
+#include "core/ui/sound_manager.h"
+#include "core/ui/ui_manager.h"
+#include "engine/animation/pirv_move.h"
+#include "engine/text/text.h"
+#include "meta/block_break/block_break_mission_icon.h"
+#include "meta/currency/currency_effect.h"
+#include "meta/gold_pass/gold_pass_icon.h"
+#include "meta/main_screen/screen_main.h"
+#include "meta/race/race_event_button.h"
+#include "meta/rewards/reward_panel.h"
+#include "meta/safe_box/safebox_button.h"
+
+namespace gh {
+namespace {
+
+constexpr float kFlightWait = 1.5f;
+constexpr int kGoldPerCoin = 15;
+constexpr int kMostCoins = 10;
+constexpr float kCoinInterval = 0.1f;
+
+// extra1 of "PopupContentAlert".
+enum Announcement { kBlockBreak, kGoldPass, kRace };
+
+bool IsAttendanceDue() {
+    using namespace std::chrono;
+    GameManager& game = GameManager::Instance();
+    const PlayerInfo& player = PlayerInfo::Instance();
+    const year_month_day date(floor<days>(sys_seconds(seconds(game.UnixTime()))));
+    const int today =
+        int{date.year()} * 10000 + static_cast<int>(unsigned{date.month()} * 100 + unsigned{date.day()});
+    return IsServerClockConnected() && player.InGameStageNum() >= game.GameSetting().attendanceStartStage &&
+           today > player.AttendanceDay();
+}
+
+int Gain(int earned, int displayed) {
+    return Saturate(std::int64_t{earned} - displayed);
+}
+
+}  // namespace
+
+Routine ScreenMain::Effect() {
+    GameManager& game = GameManager::Instance();
+    PlayerInfo& player = PlayerInfo::Instance();
+    _goTouchBlock->SetActive(true);
+    game.IsMainLoadFinish = false;
+
+    if (player.Star() > player.DisplayStar()) {
+        _eftStar->SetEffect(Gain(player.Star(), player.DisplayStar()));
+        co_await Seconds(kFlightWait);
+    }
+    if (game.IsInappRestored) {
+        player.SetDisplayGold(player.Gold());
+    } else if (player.Gold() > player.DisplayGold()) {
+        co_await GetGold();
+        co_await Seconds(kFlightWait);
+    }
+
+    co_await Until([this] { return !_rewardPanel->GetNode().IsActive(); });
+    _rewardPanel->RewardCoroutine = StartRoutine(_rewardPanel->SetRewards());
+    co_await Until([this] { return !_rewardPanel->RewardCoroutine.IsRunning(); });
+
+    OpenAnnouncements();
+    co_await Until([this] { return !_eftStar->IsEffectPlaying; });
+
+    game.IsMainLoadFinish = true;
+    player.CloudSave(false, true, true, true);
+    if (!std::exchange(game.IsTwkPortalShow, true))
+        UIManager::Instance().ShowPopup(UIScreens::POPUP_TWK, true);
+    _goTouchBlock->SetActive(false);
+}
+
+Routine ScreenMain::GetGold() {
+    const int gained = Gain(PlayerInfo::Instance().Gold(), PlayerInfo::Instance().DisplayGold());
+    Node& number = _txtGoldNum->GetNode();
+    number.SetActive(true);
+    _txtGoldNum->SetText(std::to_string(gained));
+    const Vec2 from = number.WorldPosition();
+    PirvMove::StartMove(number, from, from + Vec2(0, 100), 1, [&number] { number.SetActive(false); });
+
+    const int coins = std::clamp(gained / kGoldPerCoin, 1, kMostCoins);
+    for (int i = 0; i < coins; ++i) {
+        const int remainder = i == coins - 1 ? gained % coins : 0;
+        _eftGold.at(i)->SetEffect(gained / coins + remainder);
+        co_await Seconds(kCoinInterval);
+    }
+}
+
+// Each hides the one before until it is closed, so the player meets them from the last to the first.
+void ScreenMain::OpenAnnouncements() {
+    const auto open = [](std::string_view popup, int extra1 = 0) {
+        UIManager::Instance().ShowPopup(popup, true, extra1);
+    };
+    if (std::exchange(GameManager::Instance().IsInappRestored, false))
+        open(UIScreens::POPUP_PURCHASE_SUCCESS, 1);
+
+    if (_isGoldpassStarted) {
+        open(UIScreens::POPUP_CONTENT_ALERT, kGoldPass);
+    } else if (_isRaceEventStarted) {
+        open(UIScreens::POPUP_CONTENT_ALERT, kRace);
+    } else if (_isBlockbreakStarted) {
+        open(UIScreens::POPUP_CONTENT_ALERT, kBlockBreak);
+    }
+    _isGoldpassStarted = _isRaceEventStarted = _isBlockbreakStarted = false;
+
+    if (_isCheerUpPackageEnabled) open(UIScreens::POPUP_CHEERUP_PACKAGE);
+    if (IsAttendanceDue()) open(UIScreens::POPUP_ATTENDANCE);
+    if (std::exchange(_isGoldPassRankUp, false)) open(UIScreens::POPUP_GOLDPASS);
+    if (std::exchange(_isRaceEventFinish, false)) open(UIScreens::POPUP_RACE_FINISH);
+}
+
+}  // namespace gh

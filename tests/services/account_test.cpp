@@ -249,6 +249,19 @@ TEST_F(Account, OnlyTheBrowserThatTheGameOpenedCanSignInAndOnlyOnce) {
     EXPECT_EQ(Player().UserId(), annId);
 }
 
+TEST_F(Account, TheBrowsersLinkMayStartALaterRun) {
+    const auto annId = Visitor("ann").Login()["playerId"].get<std::string>();
+    data.Write("services.json", R"({"oauth": {"redirect": "glimmerholt://signin"}})");
+    Boot();
+    PlayFabDeeplinkManager::LaunchBrowserAuth();
+    const std::string page = RecordingDesktop::Instance().opened.at(0).substr(host.Url().size());
+    const auto answer = httplib::Client(host.Url()).Post(page, httplib::Params{{"account", "ann"}});
+    options.platform.launchLink = answer->get_header_value("Location");
+    Boot();
+    EXPECT_EQ(Player().UserId(), annId);
+    EXPECT_EQ(PlayFabManager::Instance().PlayFabId, annId);
+}
+
 TEST_F(Account, ADeletionIsAnnouncedAtEachStartUntilItIsUndone) {
     Boot();
     AskForDeletion();

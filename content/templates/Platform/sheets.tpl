@@ -14,6 +14,10 @@ Question:
         Yes: use=Kit/Button text=$yes font=36 pos=145,0 size=280,112 click=Accept
 
 PermissionSheet: use=Platform/Question title=380 message=2103 picture=Character/tawny_smile yes=2104
+  Dialog:
+    Panel:
+      Paper:
+        Picture: size=230
 
 ConsentSheet: use=Platform/Question title=98 message=2106 picture=fox/portrait yes=2104
 

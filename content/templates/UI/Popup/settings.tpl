@@ -10,7 +10,7 @@ PopupSetting: use=Kit/Popup title=122 height=1050 footer=96
   Panel:
     Paper:
       Rows: use=Kit/Column spacing=8 pos=0,-14
-        Switches: use=Kit/Row spacing=8 size=560,150
+        Switches: use=Kit/Row spacing=14 size=560,150
           Music: use=Services/Toggle icon=music text=87 click=SetBgm
           Sound: use=Services/Toggle icon=sound text=88 click=SetEft
           Push: use=Services/Toggle icon=bell text=373 click=SetPush

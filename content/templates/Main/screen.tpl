@@ -4,8 +4,8 @@ Screen: anchor=fill
       _btnPlay=Play _txtPlay=Play/Label _playOutlines=[#1f6b1c #96500a #43206f] _stageNumText=Play/Number
       _rewardPanel=RewardPanel _housing=RoomView/Room _eftStar=FlyingStar _txtGoldNum=GoldGained
       _eftGold=[Coin0 Coin1 Coin2 Coin3 Coin4 Coin5 Coin6 Coin7 Coin8 Coin9]
-      _btnStarShop=StarShop
-      _btnCheerUpPackage=CheerUpPackage _btnTimePackage=TimePackage _goTwkPortal=Portal
+      _btnBlockBreakMission=BlockBreak _btnGoldPass=GoldPass _btnRaceEvent=Race _btnSafebox=Safebox
+      _btnCheerUpPackage=CheerUpPackage _btnTimePackage=TimePackage _goTwkPortal=Portal _btnStarShop=StarShop
       _goNudgeStart=Play/Nudge _goNudgeHousing=Decorate/Nudge
       _soundContentIconCreate=ui/sparkle _soundContentIconIn=ui/select _soundEditChange=ui/whoosh
   + Animator states=[
@@ -31,6 +31,8 @@ Screen: anchor=fill
         Portal: use=Main/Emblem sprite=main/lantern click=ShowTarnwick pos=-156,-60 size=92
         Settings: use=Kit/RoundButton icon=gear click=ShowSetting pos=-58,-62 size=88
       LeftEdge: use=Kit/Column spacing=14 align=top anchor=top-left pivot=0.5,1 pos=68,-132 size=112,600
+        BlockBreak: use=Events/BlockBreakButton click=ShowBlockBreakPopup active=false
+        Race: use=Events/RaceButton click=ShowRacePopup active=false
         CheerUpPackage: use=Main/OfferButton sprite=main/balloon click=ShowCheerUpPackage active=false
           + CheerUpPackageButton
           Tag:
@@ -40,6 +42,9 @@ Screen: anchor=fill
           + TimePackageButton _txtTime=Tag/Value
         StarShop: use=Main/Emblem sprite=main/star_jar text=389 click=ShowStarShop active=false
       RightEdge: use=Kit/Column spacing=14 align=top anchor=top-right pivot=0.5,1 pos=-68,-132 size=112,600
+        Rank: use=Events/RankButton click=ShowRankPopup
+        GoldPass: use=Events/GoldPassButton click=ShowGoldPassPopup active=false
+        Safebox: use=Events/SafeboxButton click=ShowSafebox active=false
       BottomEdge: anchor=fill-bottom pivot=0.5,0 size=0,320
         BottomShade: anchor=fill-bottom pos=0,120 size=0,240 scale=1,-1
           + Image sprite=kit/fade color=#3a1c1060 raycastTarget=false

@@ -56,6 +56,7 @@ void PlayerInfo::SetRaceEvent() {
     for (int id = 1; id < kRacers; ++id) RaceEventInfoList.push_back(MakeRival(id, names.at(id - 1), pace));
 
     const int duration = game.GameSetting().raceEventPlayDuration;
+    RaceEventDisplayPoint = 0;
     _raceEventStartStage = _inGameStageNum;
     _raceEventStartTime = Now();
     _raceEventLimitTime = Saturate(std::int64_t{_raceEventStartTime} + duration);

@@ -32,6 +32,7 @@ public:
     float ViewPortHeight() const;
 
 protected:
+    float RowPitch() const { return _height; }
     void OnShown() override { InitScrollData(); }
     // Stops it, with the first row at the start of the window.
     void ResetPosition();

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <chrono>
 
 #include "core/game/game_manager.h"
 #include "core/profile/player_info.h"
@@ -7,6 +6,7 @@
 #include "core/ui/ui_manager.h"
 #include "engine/animation/pirv_move.h"
 #include "engine/text/text.h"
+#include "meta/attendance/calendar.h"
 #include "meta/block_break/block_break_mission_icon.h"
 #include "meta/currency/currency_effect.h"
 #include "meta/gold_pass/gold_pass_icon.h"
@@ -27,14 +27,10 @@ constexpr float kCoinInterval = 0.1f;
 enum Announcement { kBlockBreak, kGoldPass, kRace };
 
 bool IsAttendanceDue() {
-    using namespace std::chrono;
     GameManager& game = GameManager::Instance();
     const PlayerInfo& player = PlayerInfo::Instance();
-    const year_month_day date(floor<days>(sys_seconds(seconds(game.UnixTime()))));
-    const int today =
-        int{date.year()} * 10000 + static_cast<int>(unsigned{date.month()} * 100 + unsigned{date.day()});
     return IsServerClockConnected() && player.InGameStageNum() >= game.GameSetting().attendanceStartStage &&
-           today > player.AttendanceDay();
+           Today() > player.AttendanceDay();
 }
 
 int Gain(int earned, int displayed) {
@@ -59,6 +55,7 @@ Routine ScreenMain::Effect() {
         co_await GetGold();
         co_await Seconds(kFlightWait);
     }
+    co_await CountInEventPoints();
 
     co_await Until([this] { return !_rewardPanel->GetNode().IsActive(); });
     _rewardPanel->RewardCoroutine = StartRoutine(_rewardPanel->SetRewards());
@@ -88,6 +85,42 @@ Routine ScreenMain::GetGold() {
         _eftGold.at(i)->SetEffect(gained / coins + remainder);
         co_await Seconds(kCoinInterval);
     }
+}
+
+Routine ScreenMain::CountInEventPoints() {
+    GameManager& game = GameManager::Instance();
+    PlayerInfo& player = PlayerInfo::Instance();
+    float delay = 0;
+    bool isContentIconCreated = false;
+    const auto countIn = [&](EventButton& button, int earned, int displayed) {
+        if (earned <= displayed) return false;
+        delay = std::max(delay, button.SetIconEffect(Gain(earned, displayed)));
+        isContentIconCreated = true;
+        return true;
+    };
+
+    if (player.IsRunningBlockBreakMission() && player.BlockBreakIndex() < game.GetBlockBreakMissionCount()) {
+        countIn(*_btnBlockBreakMission, player.BlockBreakMissionCount(),
+                player.BlockBreakMissionDisplayCount());
+    }
+    if (game.UnixTime() < player.GoldPassLimitTime() &&
+        countIn(*_btnGoldPass, player.GoldPassKeyCount(), player.GoldPassGageDisplayKeyCount())) {
+        const int nextTier = Saturate(std::int64_t{player.GoldpassDisplayIndex()} + 1);
+        _isGoldPassRankUp = player.GoldPassKeyCount() >= game.GetGoldPassData(nextTier).Value;
+    }
+    if (player.IsRaceEventEnabled()) {
+        const int points = player.RaceEventInfoList.front().Point;
+        if (countIn(*_btnRaceEvent, points, player.RaceEventDisplayPoint))
+            player.RaceEventDisplayPoint = points;
+    }
+    if (player.IsSafeboxEnabled()) countIn(*_btnSafebox, player.SafeboxGold(), player.SafeboxDisplayGold);
+
+    if (isContentIconCreated) SoundManager::PlaySound(_soundContentIconCreate);
+    co_await Seconds(delay);
+    SoundManager::PlaySound(_soundContentIconIn);
+    co_await Until(
+        [this] { return !_btnBlockBreakMission->IsGageIncrease() && !_btnGoldPass->IsGageIncrease(); });
+    co_await NextFrame();
 }
 
 // Each hides the one before until it is closed, so the player meets them from the last to the first.

@@ -61,7 +61,7 @@ void ScreenMain::RefreshRace() {
         if (_isRaceEventStarted) player.SetRaceEvent();
     }
     _btnRaceEvent->GetNode().SetActive(player.IsRaceEventEnabled());
-    if (isInTheLead && player.IsRaceEventEnabled()) (void)kAlertOwnPlace;
+    if (isInTheLead && player.IsRaceEventEnabled()) _btnRaceEvent->ShowEventAlert(kAlertOwnPlace);
 }
 
 bool ScreenMain::SetFinishRaceEvent() {

@@ -44,6 +44,10 @@ void ScreenMain::Declare(Declaration<ScreenMain>& d) {
     d.Field("_eftStar", &ScreenMain::_eftStar);
     d.Field("_eftGold", &ScreenMain::_eftGold);
     d.Field("_txtGoldNum", &ScreenMain::_txtGoldNum);
+    d.Field("_btnBlockBreakMission", &ScreenMain::_btnBlockBreakMission);
+    d.Field("_btnGoldPass", &ScreenMain::_btnGoldPass);
+    d.Field("_btnRaceEvent", &ScreenMain::_btnRaceEvent);
+    d.Field("_btnSafebox", &ScreenMain::_btnSafebox);
     d.Field("_btnCheerUpPackage", &ScreenMain::_btnCheerUpPackage);
     d.Field("_btnTimePackage", &ScreenMain::_btnTimePackage);
     d.Field("_goTwkPortal", &ScreenMain::_goTwkPortal);
@@ -83,6 +87,7 @@ void ScreenMain::OnShown() {
     ResetNudgeTime();
     player.ApplyPendingBoostTime();
     RefreshPlayButton();
+    StartEvents();
     RefreshStarShopBtn();
 }
 

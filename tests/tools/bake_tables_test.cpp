@@ -18,6 +18,8 @@ TEST_F(BakeTables, RefusesWhatTheGameCouldNotUse) {
         {"Rank", "1,-1,7,1", "1,-1,8,1", "there is no item 8"},
         {"Rank", "1,-1,7,1", "1,5,7,1", "rank -1"},
         {"Race", "0,0,1,2,1,0,0,5", "0,0,1,2,1,0,0,0", "cell 7 must be above zero"},
+        {"Reserve", "1,0,1,0,-1,9,50,box_1,2", "1,0,1,0,-1,9,50,box_1,2\n2,1,1,0,-1,9,50,box_1,2",
+         "box_1 occurs twice"},
         {"GoldPass", "0,0,7,1,-1,0\n1,2,7,1,7,1", "0,0,7,1,-1,0", "at least 2 rows"},
     };
     for (const auto& [name, sound, faulty, fault] : kTables) {

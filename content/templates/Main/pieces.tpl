@@ -14,27 +14,18 @@ FlyingGold: active=false
     Picture: use=Kit/Picture sprite=items/gold size=76
   Landed: use=Kit/Burst autoplay=false scale=0.6
 
-// A picture that is a button, with its name across its foot.
-Emblem: size=112,124
-  param sprite click text=""
-  + Image color=#00000000
-  + Button click=$click
-  Picture: use=Kit/Picture sprite=$sprite anchor=fill margin=0,0,0,12 if=$text
-  Picture: use=Kit/Picture sprite=$sprite anchor=fill unless=$text
-  Label: use=Kit/Caption text=$text font=26 anchor=bottom pos=0,10 size=128,38 if=$text
-    + Text wrap=false
+NamedButton: use=Events/SideButton click=$click sprite=$sprite colour=$colour
+  param sprite click text colour
+  Face:
+    Idle:
+      + Animator enabled=false
+    Time:
+      Value:
+        + TextLocalize _type=$text
 
-OfferButton: size=112,132
+OfferButton: use=Events/SideButton click=$click sprite=$sprite colour=amber
   param sprite click
-  + Image color=#00000000
-  + Button click=$click
-  Rays: use=Kit/Rays width=170 pos=0,10
-  Wiggle: use=Kit/Wiggle pos=0,10
-    Picture: use=Kit/Picture sprite=$sprite size=112
-  Tag: anchor=bottom pos=0,16 size=116,38
-    + Image sprite=kit/badge_berry raycastTarget=false
-    Value: use=Kit/Number font=21 on=berry anchor=fill margin=10,1,10,5
-      + Text outline=2 shadow=0
+  Sparkles: use=Kit/Sparkles area=110,100 rate=2 pos=0,14
 
 Nudge:
   Sparkles: use=Kit/Sparkles area=200,110 rate=8

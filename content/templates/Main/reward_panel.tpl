@@ -7,7 +7,7 @@ RewardPanel: anchor=fill active=false
       _eftItemCreate=[Puff0 Puff1 Puff2 Puff3 Puff4 Puff5 Puff6 Puff7 Puff8 Puff9 Puff10 Puff11]
       _soundBoxOpen=ui/unwrap _soundItemCreate=ui/sparkle _soundItemIn=ui/select _soundGoldIn=ui/coin
   Backdrop: anchor=fill
-    + Image color=#1d0f26e0
+    + Image color=#1d0f26ee
   Tap: use=Kit/TapArea click=GetReward
   Chest: use=Main/Opening kind=chest active=false
   Safe: use=Main/Opening kind=safe active=false
@@ -18,7 +18,7 @@ RewardPanel: anchor=fill active=false
     Slot$i: use=Kit/Reward active=false
     Puff$i: use=Kit/Burst autoplay=false
   Prompt: use=Kit/Caption font=40 pos=0,-575 size=640,60 active=false
-    + Animator states=[{name=Breathe loop=true ease=smooth tracks=[{alpha=[0:1 0.7:0.55 1.4:1]}]}]
+    + Animator states=[{name=Breathe loop=true ease=smooth tracks=[{alpha=[0:1 0.7:0.7 1.4:1]}]}]
   GoldLanded: use=Kit/Burst autoplay=false anchor=top-left pos=52,-60
   ItemLanded: use=Kit/Burst autoplay=false anchor=bottom pos=116,100
 

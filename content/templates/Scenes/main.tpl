@@ -2,4 +2,4 @@ MainScene:
   Camera: use=Kit/Camera
   Canvas: use=Kit/Canvas
     UIScreen:
-      ScreenMain: use=Main/Screen
+      ScreenMain: use=Main/ScreenMain

@@ -27,7 +27,8 @@ Band: anchor=top-left pos=84,-14 size=176,44 rotation=7
     + Text outline=2 shadow=0 wrap=false
 
 StarCard: use=Kit/Card size=193,240
-  + StarShopButton _popup=PopupStarShop _icon=Item _txtName=Name _txtPrice=Cost/Price
+  param popup
+  + StarShopButton _popup=$popup _icon=Item _txtName=Name _txtPrice=Cost/Price
   + Button click=BuyProduct
   Name: use=Kit/Label font=26 anchor=fill-top pos=0,-28 size=-24,36
   Item: use=Kit/Picture sprite=items/star size=108 pos=0,22
@@ -35,8 +36,6 @@ StarCard: use=Kit/Card size=193,240
     + Image sprite=kit/button_green raycastTarget=false
     Star: use=Kit/Picture sprite=kit/star size=54 pos=-44,6
     Price: use=Kit/Number on=green pos=26,6 size=86,48
-
-RefundButton: use=Kit/Button text=2620 colour=paper font=26 click=ShowRefundDetails anchor=bottom pos=0,-44 size=300,80
 
 // A neighbour with a package. Its user adds the popup's component.
 Offer: use=Kit/Popup title="" colour=$colour ribbon=$ribbon width=660 height=1020
@@ -51,7 +50,7 @@ Offer: use=Kit/Popup title="" colour=$colour ribbon=$ribbon width=660 height=102
         Shine: use=Kit/Rays width=380 pos=96,0
         Pile: pos=96,14 scale=1.9
           Heap: use=Kit/Picture sprite=items/gold_1
-        Gift: use=Kit/Picture sprite=$gift size=110 pos=222,-54
+        Gift: use=Kit/Picture sprite=$gift size=104 pos=226,-16
         Amount: use=Kit/Number font=62 color=#ffe36a pos=96,-108 size=260,76
           + Text outline=6
       Seal: use=Kit/Pulse anchor=top pos=-44,-104 rotation=10
@@ -64,4 +63,4 @@ Offer: use=Kit/Popup title="" colour=$colour ribbon=$ribbon width=660 height=102
         Timed: use=Kit/Rewards last=4 columns=5 cell=100 spacing=14 pos=0,-56
     Footer:
       Buy: use=Kit/Button click=BuyPackage font=48 pos=0,-6 size=360,116
-    Refund: use=Shop/RefundButton
+    Refund: use=Events/RefundButton click=ShowRefundDetails

@@ -1,10 +1,10 @@
 #include "meta/offers/package_buttons.h"
 
-#include "core/game/game_manager.h"
 #include "core/profile/player_info.h"
 #include "core/ui/time_text.h"
 #include "engine/template/declaration.h"
 #include "engine/text/text.h"
+#include "meta/events/progress.h"
 
 namespace gh {
 
@@ -25,7 +25,7 @@ void TimePackageButton::OnShown() {
 }
 
 void TimePackageButton::OnStep() {
-    const int left = Saturate(std::int64_t{_limitTime} - GameManager::Instance().UnixTime());
+    const int left = SecondsLeft(_limitTime);
     _txtTime->SetText(CountdownText(left));
     // No limit: the offer was bought while the room was being edited, and so never presented.
     if (left < 0 || _limitTime == PlayerInfo::kNoTimePackage ||

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/game/game_manager.h"
 #include "core/profile/player_info.h"
 #include "core/texts/xml_localization.h"
 #include "core/ui/rewards/item_grid.h"
@@ -12,6 +11,7 @@
 #include "engine/draw/image.h"
 #include "engine/template/declaration.h"
 #include "engine/text/text.h"
+#include "meta/events/progress.h"
 #include "platform/outside/store.h"
 
 namespace gh {
@@ -79,20 +79,16 @@ TimePackage PopupTimePackage::Package() const {
     return PlayerInfo::Instance().GetCurrentTimePackage();
 }
 
-int PopupTimePackage::SecondsLeft() const {
-    return Saturate(std::int64_t{_limitTime} - GameManager::Instance().UnixTime());
-}
-
 void PopupTimePackage::OnShown() {
     _limitTime = PlayerInfo::Instance().TimePackageLimitTime();
-    _txtTime->SetText(CountdownText(SecondsLeft()));
+    _txtTime->SetText(CountdownText(SecondsLeft(_limitTime)));
     PackagePopup::OnShown();
 }
 
 void PopupTimePackage::OnStep() {
-    _txtTime->SetText(CountdownText(SecondsLeft()));
+    _txtTime->SetText(CountdownText(SecondsLeft(_limitTime)));
     // By name, so that the answer to a purchase made in the last second is not closed in its place.
-    if (SecondsLeft() <= 0) UIManager::Instance().ClosePopup(UIScreens::POPUP_TIME_PACKAGE);
+    if (SecondsLeft(_limitTime) <= 0) UIManager::Instance().ClosePopup(UIScreens::POPUP_TIME_PACKAGE);
 }
 
 }  // namespace gh

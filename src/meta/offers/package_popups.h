@@ -53,7 +53,6 @@ private:
     void OnShown() override;
     void OnStep() override;
     TimePackage Package() const override;
-    int SecondsLeft() const;
 
     Ref<Text> _txtTime;
     int _limitTime = 0;

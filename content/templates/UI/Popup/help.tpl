@@ -4,7 +4,7 @@ PopupHelp: use=Kit/Popup title="" height=780 close=OnClickExitBtn
   Panel:
     Paper:
       Pictures: anchor=top pos=0,-196 size=540,260
-        Box: use=Kit/Inset anchor=fill
+        Box: use=Kit/Inset anchor=fill size=0
         BlockBreak: use=Main/HelpSteps first=block/jewel0 second=events/basket third=items/gift_3
         Star: use=Main/HelpSteps first=main/jewels second=items/star third=main/armchair
         SafeBox: use=Main/HelpSteps first=main/jewels second=items/safebox_full third=items/gold_5

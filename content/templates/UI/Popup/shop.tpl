@@ -11,7 +11,7 @@ PopupShop: use=Kit/Popup title=16 width=690 height=1070 footer=38
       All: use=Kit/Scroll spacing=10 padding=0,46,0,16 anchor=fill margin=6,30,6,8 active=false
       Awning: anchor=fill-top pivot=0.5,1 pos=0,10 size=20,76
         + Image sprite=main/awning type=simple raycastTarget=false
-    Refund: use=Shop/RefundButton
+    Refund: use=Events/RefundButton click=ShowRefundDetails
 
 PopupStarShop: use=Kit/Popup title=389 colour=plum width=680 height=1000 footer=38
   + PopupStarShop _buttons=[Product0 Product1 Product2 Product3 Product4 Product5 Product6]
@@ -22,10 +22,10 @@ PopupStarShop: use=Kit/Popup title=389 colour=plum width=680 height=1000 footer=
         + CurrencyCounter _type=STAR _txtCount=Value _soundButton=ui/click
       Boosters: use=Kit/Row spacing=10 anchor=top pos=0,-250
         for i in 0..2
-          Product$i: use=Shop/StarCard
+          Product$i: use=Shop/StarCard popup=PopupStarShop
       Tools: use=Kit/Grid columns=2 spacing=10,8 anchor=top pos=0,-624
         for i in 3..6
-          Product$i: use=Shop/StarCard size=295,240
+          Product$i: use=Shop/StarCard popup=PopupStarShop size=295,240
   Confirm: use=Kit/Popup title=394 colour=plum width=600 height=620 close=CloseBuyPopupBtn active=false
     Panel:
       Paper:

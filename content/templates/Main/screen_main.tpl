@@ -1,5 +1,5 @@
 // The room's own icons keep to its middle, so every button stands at an edge.
-Screen: anchor=fill
+ScreenMain: anchor=fill
   + ScreenMain IsPopup=false _mainUI=MainUI _housingUI=HousingUI _goTouchBlock=TouchBlock _animator=.
       _btnPlay=Play _txtPlay=Play/Label _playOutlines=[#1f6b1c #96500a #43206f] _stageNumText=Play/Number
       _rewardPanel=RewardPanel _housing=RoomView/Room _eftStar=FlyingStar _txtGoldNum=GoldGained
@@ -25,22 +25,31 @@ Screen: anchor=fill
   RoomView: use=Home/RoomView screen=ScreenMain badge=Buyable tutorial=Tutorial
   TopShade: anchor=fill-top pivot=0.5,1 size=0,190
     + Image sprite=kit/fade color=#3a1c1040 raycastTarget=false
+  GoldCounter: use=Main/GoldCounter anchor=top-left pos=160,-62 size=244,68
+    Value: margin=58,4,50,12
+  StarCounter: use=Main/StarCounter anchor=top-left pos=408,-62 size=168,68
   MainLayer: anchor=fill
     MainUI: anchor=fill
+      MoreGold: use=Kit/RoundButton icon=plus colour=green anchor=top-left pos=260,-62 size=62 click=ShowShop
+        + Image raycastPadding=8
       TopEdge: anchor=top-right
-        Portal: use=Main/Emblem sprite=main/lantern click=ShowTarnwick pos=-156,-60 size=92
+        Portal: pos=-156,-62 size=88
+          + Image sprite=kit/round_plum
+          + Button click=ShowTarnwick
+          Lantern: use=Kit/Picture sprite=main/lantern size=72 pos=0,5
         Settings: use=Kit/RoundButton icon=gear click=ShowSetting pos=-58,-62 size=88
       LeftEdge: use=Kit/Column spacing=14 align=top anchor=top-left pivot=0.5,1 pos=68,-132 size=112,600
         BlockBreak: use=Events/BlockBreakButton click=ShowBlockBreakPopup active=false
         Race: use=Events/RaceButton click=ShowRacePopup active=false
         CheerUpPackage: use=Main/OfferButton sprite=main/balloon click=ShowCheerUpPackage active=false
           + CheerUpPackageButton
-          Tag:
-            Value:
-              + TextLocalize _type=2603
+          Face:
+            Time:
+              Value:
+                + TextLocalize _type=2603
         TimePackage: use=Main/OfferButton sprite=main/hamper click=ShowTimePackage active=false
-          + TimePackageButton _txtTime=Tag/Value
-        StarShop: use=Main/Emblem sprite=main/star_jar text=389 click=ShowStarShop active=false
+          + TimePackageButton _txtTime=Time/Value
+        StarShop: use=Main/NamedButton colour=plum sprite=main/star_jar text=389 click=ShowStarShop active=false
       RightEdge: use=Kit/Column spacing=14 align=top anchor=top-right pivot=0.5,1 pos=-68,-132 size=112,600
         Rank: use=Events/RankButton click=ShowRankPopup
         GoldPass: use=Events/GoldPassButton click=ShowGoldPassPopup active=false
@@ -48,8 +57,10 @@ Screen: anchor=fill
       BottomEdge: anchor=fill-bottom pivot=0.5,0 size=0,320
         BottomShade: anchor=fill-bottom pos=0,120 size=0,240 scale=1,-1
           + Image sprite=kit/fade color=#3a1c1060 raycastTarget=false
-        Rooms: use=Main/Emblem sprite=main/cottage text=58 click=ShowCareerPopup anchor=bottom-left pos=68,252
-        Shop: use=Main/Emblem sprite=main/stall text=16 click=ShowShop anchor=bottom-right pos=-68,252
+        Rooms: use=Main/NamedButton colour=green sprite=main/cottage text=58 click=ShowCareerPopup
+            anchor=bottom-left pos=68,252
+        Shop: use=Main/NamedButton colour=teal sprite=main/stall text=16 click=ShowShop
+            anchor=bottom-right pos=-68,252
         Decorate: use=Kit/Slab click=BtnShowHousingEdit anchor=bottom pos=-232,98 size=216,140
           Chair: use=Kit/Picture sprite=main/armchair pos=0,36 size=104
           Label: use=Kit/Caption text=2600 on=teal font=32 pos=0,-28 size=180,44
@@ -70,11 +81,6 @@ Screen: anchor=fill
         pos=140,84 size=240,108
     Restyle: use=Kit/RoundButton icon=brush colour=plum click=RoomView/Room.SwitchIconVisibleType
         anchor=bottom-right pos=-78,84 size=112
-  GoldCounter: use=Main/GoldCounter anchor=top-left pos=160,-62 size=244,68
-    Value: margin=58,4,56,12
-    Plus: use=Kit/RoundButton icon=plus colour=green anchor=right pos=-22,0 size=62 click=ShowShop
-      + Image raycastPadding=8
-  StarCounter: use=Main/StarCounter anchor=top-left pos=408,-62 size=168,68
   Tutorial: use=Home/TutorialPanel room=RoomView/Room
   GoldGained: use=Kit/Number font=64 color=#ffe36a pos=0,60 size=400,90 active=false
     + Text outline=6

@@ -3,6 +3,7 @@
 
 #include "core/ui/ui_manager.h"
 #include "engine/draw/camera.h"
+#include "play/popups/widgets/stage_popup.h"
 #include "play/qel_stage_manager.h"
 #include "tools/driver/driver.h"
 #include "tools/gestures/gestures.h"
@@ -19,8 +20,6 @@ constexpr std::array kKindNames{"Puzzle",   "Transverse", "Length",    "Bomb",  
                                 "TrashCan", "Can",        "Carpet",    "Ceramic",     "Grass",
                                 "Chain",    "Ice",        "TeddyBear", "PostBox",     "Lamp",
                                 "Spoon",    "Box",        "Stone",     "Refrigerator"};
-// These go by themselves.
-constexpr std::string_view kBanners[] = {"PopupClear", "PopupMoveEnd", "PopupLoading"};
 
 QelStage* FindStage() {
     const QelStageManager* manager = QelStageManager::Find();
@@ -58,7 +57,9 @@ bool Driver::IsSettled() const {
         const QelStageManager* manager = QelStageManager::Find();
         return manager && manager->IsWaitingForMove();
     }
-    if (std::ranges::count(kBanners, popups.back()) > 0) return false;
+    const Ref<Node> top = World::Current().FindNode(popups.back());
+    const Ref<StagePopup> stagePopup = top ? top->Get<StagePopup>() : nullptr;
+    if (stagePopup && !stagePopup->IsWaitingForAnswer()) return false;
     return std::ranges::any_of(Buttons(), [&](const ButtonInfo& button) {
         return button.path.find(popups.back()) != std::string::npos;
     });

@@ -10,6 +10,7 @@ public:
     static void Declare(Declaration<PopupClear>& d);
     void SetExtraValue(int extra1, int extra2) override;
     bool Backkey() override { return true; }
+    bool IsWaitingForAnswer() const override { return false; }
 
 private:
     void OnShown() override { StartRoutine(ShowAnimation()); }

@@ -149,7 +149,7 @@ void PopupEnd::HideAllSubContentDesc() {
 }
 
 bool PopupEnd::Backkey() {
-    if (!MayLeave()) return true;
+    if (!IsWaitingForAnswer()) return true;
     if (_medal.alert->IsActive() || _blockBreak.alert->IsActive() || _goldPass.alert->IsActive()) {
         HideAllSubContentDesc();
     } else {

@@ -12,6 +12,7 @@ class PopupInGameSetting final : public StagePopup {
 public:
     static void Declare(Declaration<PopupInGameSetting>& d);
     void SetExtraValue(int extra1, int extra2) override;
+    bool IsWaitingForAnswer() const override { return _buttonMoveFinish; }
 
 private:
     Routine ShowAnimation();

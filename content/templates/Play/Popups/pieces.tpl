@@ -1,7 +1,7 @@
 // Like Kit/Popup, but with a frame for each difficulty, of which the popup shows one.
 Frame: anchor=fill
   param title="" height footer=160 y=-30 close=OnClickExitButton
-  Dim: use=Kit/Dim
+  Dim: use=Kit/Dim color=#1d0f26d4
   Panel: use=Kit/Spring size=640,$height pos=0,$y
     + CanvasGroup
     Level0: anchor=fill
@@ -23,6 +23,11 @@ Fen: size=200,220 anchor=top pivot=0.5,0 pos=0,40
       _sprites=[fox/character-${pose}0 fox/character-${pose}1 fox/character-${pose}2]
   + Animator states=[{name=Breathe loop=true ease=smooth tracks=[{scale=[0:1 1:0.985,1.03 2:1]}]}]
 
+// Shows off whatever is put below it.
+Glade: use=Kit/Picture sprite=stage/glade size=520,250
+  Shine: use=Kit/Rays width=250 color=#ffd76ab0
+  Fireflies: use=Kit/Fireflies area=400,130 rate=1.5
+
 // Hangs below a frame.
 Streak: use=Kit/Card size=560,116 anchor=bottom pos=0,-76
   Box: use=Play/StreakBox anchor=left pos=76,14 size=129,120
@@ -33,7 +38,7 @@ Streak: use=Kit/Card size=560,116 anchor=bottom pos=0,-76
 GiveUpPages: size=540,290
   param warning
   Losses: anchor=fill
-    Warning: use=Kit/Body text=$warning color=#c22b4f anchor=top pos=0,-42 size=500,84
+    Warning: use=Kit/Body text=$warning color=#c22b4f anchor=top pos=0,-42 size=400,84
     Well: use=Kit/Inset anchor=fill margin=0,94,0,0
       Items: use=Kit/Row spacing=20 pos=0,4
         for i in 0..2
@@ -41,7 +46,7 @@ GiveUpPages: size=540,290
             Picture: use=Kit/Picture sprite=items/gold size=140,130
             Count: use=Kit/Number font=42 pos=24,-54
   Reach: anchor=fill active=false
-    Warning: use=Kit/Body text=80 color=#c22b4f anchor=top pos=0,-42 size=500,84
+    Warning: use=Kit/Body text=80 color=#c22b4f anchor=top pos=0,-42 size=400,84
     Well: use=Kit/Inset anchor=fill margin=0,94,0,0
       Shine: use=Kit/Rays width=250 pos=140,0
       Event: use=Kit/Picture sprite=items/key pos=-150,0 size=120
@@ -82,12 +87,12 @@ Notice: size=128
 NoticeInfo: anchor=fill active=false
   param name text x
   Outside: use=Kit/TapArea click=HideAllSubContentDesc size=2000,2000
-  Bubble: use=Kit/Spring size=560,240 anchor=top pivot=0.5,0 pos=0,-338
+  Bubble: use=Kit/Spring size=560,268 anchor=top pivot=0.5,0 pos=0,-362
     + Image sprite=kit/bubble raycastTarget=false
     Pointer: anchor=fill-y pos=$x,0
       Tail: use=Kit/Tail/down
     Name: use=Kit/Label text=$name anchor=top pos=0,-42
-    About: use=Kit/Body text=$text font=26 pos=0,6 size=510,100
+    About: use=Kit/Body text=$text font=28 pos=0,6 size=490,120
     State: use=Kit/Label color=#2f8f23 font=32 anchor=bottom pos=0,48
 
 // Pops in after `delay`.

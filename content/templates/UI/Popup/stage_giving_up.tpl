@@ -14,7 +14,7 @@ PopupInGameSetting: anchor=fill
       Off: use=Kit/Icon icon=sound color=#ffffff90 size=60 pos=0,5
         Stroke: use=Kit/Picture sprite=stage/struck
     Gear: use=Kit/RoundButton icon=gear colour=green click=OnClickSettingButon size=104
-    Cheat: use=Kit/RoundButton icon=pencil colour=plum click=Cheat pos=-310,4 size=80
+    Cheat: use=Kit/RoundButton icon=pencil colour=plum click=Cheat pos=-310,132 size=80
 
 PopupInGameExit: use=Play/Popups/Frame title=10 height=690 footer=262 y=-60
   + PopupInGameExit _levelBackground=[Level0 Level1 Level2] _continueInfoGroup=[Losses Reach]
@@ -30,7 +30,7 @@ PopupInGameExit: use=Play/Popups/Frame title=10 height=690 footer=262 y=-60
       Stay: use=Kit/Button text=2402 click=OnClickExitButton pos=0,54 size=420,116
       GiveUp: use=Kit/Button text=2403 colour=berry font=34 click=OnClickEndButton pos=0,-56 size=300,92
 
-PopupMoveMore: use=Play/Popups/Frame height=680 y=-60
+PopupMoveMore: use=Play/Popups/Frame height=680 y=-20
   + PopupMoveMore _levelBackground=[Level0 Level1 Level2] _continueInfoGroup=[Losses Reach]
       _continueInfoList=[Loss0 Loss1 Loss2] _itemImage=Reach/Event _rewardImage=Reach/Prize _rewardText=Reach/Count
       _infoList=[{InfoImage=Loss0/Picture InfoText=Loss0/Count} {InfoImage=Loss1/Picture InfoText=Loss1/Count}
@@ -40,19 +40,19 @@ PopupMoveMore: use=Play/Popups/Frame height=680 y=-60
       _titleImage=Goods _textMul=Quantity _itemTitle=Ribbon/Title _itemExp=About _itemPriceValueText=Buy/Price
       _soundPurchase=ui/purchase
   Panel:
+    Fen: use=Play/Popups/Fen pose=idle_02_a
     Paper:
-      Offer: use=Kit/Inset anchor=top pos=0,-172 size=500,270
-        Shine: use=Kit/Rays width=330
+      Offer: use=Play/Popups/Glade anchor=top pos=0,-172
         Float: use=Kit/Bob by=0,10 pos=0,-5
           Goods: use=Kit/Picture sprite=stage/more_moves scale=2
         Sparkles: use=Kit/Sparkles area=340,200
         Quantity: use=Kit/Title font=64 pos=130,-78 size=140,80
       Pages: use=Play/Popups/GiveUpPages warning=79 anchor=top pos=0,-169
-      About: use=Kit/Body anchor=bottom pos=0,70 size=520,100
+      About: use=Kit/Body anchor=bottom pos=0,72 size=430,110
     Footer:
       Buy: use=Kit/PriceButton click=OnClickMoveMoreButton font=50 size=340,116
-  Gold0: use=Kit/Counter click=OnClickShopBtn anchor=top pos=0,-150 size=250,68
-  Gold1: use=Kit/Counter click=OnClickShopBtn anchor=top pos=0,-150 size=250,68
+    Gold0: use=Kit/Counter click=OnClickShopBtn anchor=bottom pos=0,-56 size=250,72
+    Gold1: use=Kit/Counter click=OnClickShopBtn anchor=bottom pos=0,-56 size=250,72
 
 PopupMoveEnd: anchor=fill
   + PopupMoveEnd _popupContentText=Ribbon/Title _soundLoss=ui/out_of_moves

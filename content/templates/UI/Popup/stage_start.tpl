@@ -8,7 +8,7 @@ PopupRetry: use=Play/Popups/Frame height=690 y=-22
         {slot=Goal2 missionImage=Goal2/Picture missionNumText=Goal2/Count missionCheckImage=Goal2/Met missionFailImage=Goal2/Failed}
         {slot=Goal3 missionImage=Goal3/Picture missionNumText=Goal3/Count missionCheckImage=Goal3/Met missionFailImage=Goal3/Failed}]
       _boostUI=[Line Bomb Colour] _goTutorial=Tutorial _goBoost=Boosters _tLevelFail=BoosterShelf
-      _rewardGroup=Rewards _rewardInfoBackground=Tray _rewardTagImage=Tag _rewardTagSprite=[kit/card_paper kit/card_plum]
+      _rewardGroup=Rewards _rewardInfoBackground=Tray _rewardTagImage=Tag _rewardTagSprite=[kit/button_paper kit/button_plum]
       _rewardText=Tag/Caption _rewardMulNumText=Tag/Multiplier _rewardGoldNumText=Purse/Value
       _rewardButton=[Reward0 Reward1 Reward2 Reward3] _rewardIcon=[items/medal items/point items/key items/star]
   Panel:
@@ -18,8 +18,8 @@ PopupRetry: use=Play/Popups/Frame height=690 y=-22
       FailHeading: use=Kit/Label text=62 color=#c22b4f anchor=top pos=0,-46 size=460,48
       StartWell: use=Kit/Inset anchor=top pos=0,-152 size=530,150
       FailWell: use=Kit/Inset anchor=top pos=0,-152 size=530,150
-        + Image color=#ffdcd4
-        SadFen: use=Play/Popups/Fen pose=game_over_c pos=0,189
+        + Image color=#ffeef4
+        SadFen: use=Play/Popups/Fen pose=game_over_c pos=0,200
       Goals: use=Kit/Row spacing=4 anchor=top pos=0,-152
         for i in 0..3
           Goal$i: use=Play/Popups/Goal active=false
@@ -42,13 +42,13 @@ PopupRetry: use=Play/Popups/Frame height=690 y=-22
         for i in 0..3
           Reward$i: use=Kit/RewardGroup size=140,72
             Count: margin=66,0,0,0
-      Tag: use=Kit/Card pos=-100,76 size=320,78
-        Caption: use=Kit/Label text=2404 font=32 pos=-40,5 size=190,48
-        Multiplier: use=Kit/Label font=44 pos=104,5 size=80,56
+      Tag: use=Kit/Card pos=-100,76 size=320,84
+        Caption: use=Kit/Label text=2404 font=32 pos=-40,7 size=190,48
+        Multiplier: use=Kit/Label font=44 pos=104,7 size=80,56
       Purse: use=Kit/Counter pos=185,76 size=170,68
     Tutorial: active=false
       Shade: use=Kit/Dim click=OnClickBackgroundImage anchor=center size=2400,3600
-      Advice: use=Kit/Bubble text=244 font=32 pos=0,90 size=520,150 tail=""
+      Advice: use=Kit/Bubble text=244 font=32 pos=0,62 size=540,160 tail=""
         Pointer: anchor=fill-y pos=-172,0
           Tail: use=Kit/Tail/down
       Hand: use=Kit/Hand pos=-172,-160

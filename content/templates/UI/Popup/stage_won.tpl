@@ -12,7 +12,7 @@ PopupClear: anchor=fill
     Sparkles: use=Kit/Sparkles area=600,340 rate=10 pos=0,70
   Confetti: use=Kit/Confetti
 
-PopupEnd: use=Play/Popups/Frame height=760 footer=262 y=-4
+PopupEnd: use=Play/Popups/Frame height=760 footer=262 y=-16
   + PopupEnd _levelBackground=[Level0 Level1 Level2] _popupTitleText=Ribbon/Title _acStar=ui/star _stars=[OneStar TwoStars ThreeStars]
       _winningStreak=Streak _fillImage=Gauge/Fill _fillText=Gauge/Value _goNotice=News
       _medal={image=Race active=stage/notice_on inactive=stage/notice_off text=RaceInfo/State alert=RaceInfo}
@@ -21,8 +21,7 @@ PopupEnd: use=Play/Popups/Frame height=760 footer=262 y=-4
   Panel:
     Fen: use=Play/Popups/Fen pose=happy_d won=1
     Paper:
-      Well: use=Kit/Inset anchor=top pos=0,-150 size=500,230
-        Shine: use=Kit/Rays width=320
+      Well: use=Play/Popups/Glade anchor=top pos=0,-152
         OneStar:
           Middle: use=Play/Popups/WonStar delay=0.2 width=190
         TwoStars:
@@ -33,12 +32,12 @@ PopupEnd: use=Play/Popups/Frame height=760 footer=262 y=-4
           Right: use=Play/Popups/WonStar delay=0.6 width=136 pos=152,-16 rotation=-14
           Middle: use=Play/Popups/WonStar delay=0.4 width=180 pos=0,6
         Sparkles: use=Kit/Sparkles area=400,170
-      Race: use=Play/Popups/Notice emblem=items/medal click=ShowMedalDesc anchor=bottom pos=-160,84
-      Hearts: use=Play/Popups/Notice emblem=items/point click=ShowBlockBreakDesc anchor=bottom pos=0,84
-      Pass: use=Play/Popups/Notice emblem=items/key click=ShowGoldPassDesc anchor=bottom pos=160,84
+      Race: use=Play/Popups/Notice emblem=items/medal click=ShowMedalDesc anchor=bottom pos=-160,80
+      Hearts: use=Play/Popups/Notice emblem=items/point click=ShowBlockBreakDesc anchor=bottom pos=0,80
+      Pass: use=Play/Popups/Notice emblem=items/key click=ShowGoldPassDesc anchor=bottom pos=160,80
     Footer:
       Next: use=Kit/Button text=2401 click=OnClickNextButton pos=0,54 size=420,116
-      Home: use=Kit/Button text=383 icon=home colour=amber font=34 click=OnClickExitButton pos=0,-56 size=320,92
+      Home: use=Kit/Button text=383 colour=paper font=34 click=OnClickExitButton pos=0,-56 size=300,92
         News: use=Kit/Pulse anchor=top-right pos=-12,-10
           Badge: use=Kit/Badge icon=alert
     Streak: use=Play/Popups/Streak

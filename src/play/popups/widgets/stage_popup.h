@@ -16,6 +16,10 @@ std::string TimesText(int count);
 
 // What the popups around a stage have in common: the ways out of it.
 class StagePopup : public UIScreen {
+public:
+    // False while it moves or leaves, and for a banner, which goes by itself.
+    virtual bool IsWaitingForAnswer() const { return true; }
+
 protected:
     static const LevelDesignSetting& Design();
     // The level test has no main screen to go back to: it loads stage after stage in place.

@@ -71,7 +71,7 @@ void StreakPopup::SetGauge(float streak, int label) {
 }
 
 bool StreakPopup::BeginLeaving() {
-    if (!MayLeave()) return false;
+    if (!IsWaitingForAnswer()) return false;
     _isLeaving = true;
     return true;
 }

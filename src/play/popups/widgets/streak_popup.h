@@ -14,6 +14,7 @@ public:
     static void Declare(Declaration<StreakPopup>& d);
 
     bool IsEndEffect() const { return !_gaugeEffect.IsRunning(); }
+    bool IsWaitingForAnswer() const override { return !_isLeaving && IsEndEffect(); }
 
 protected:
     // A subclass that overrides this calls it too.
@@ -26,8 +27,7 @@ protected:
     void ShowStreak(int from);
     static int ShownStreak();
 
-    bool MayLeave() const { return !_isLeaving && IsEndEffect(); }
-    // True for the one press that may.
+    // True for the one press that may leave.
     bool BeginLeaving();
 
 private:

@@ -33,6 +33,10 @@ public:
         _server.Get(".*", serve).Post(".*", serve);
         _thread = std::jthread([this] { _server.listen_after_bind(); });
         while (!_server.is_running()) std::this_thread::yield();
+        // Makes the library's statics, whose guards the thread sanitizer cannot see, before requests overlap.
+        httplib::Client(Url()).Get("/");
+        const std::scoped_lock lock(_mutex);
+        _served.clear();
     }
     ~ScriptedServer() { _server.stop(); }
 

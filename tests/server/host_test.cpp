@@ -295,6 +295,8 @@ TEST(ServerProgram, KeepsWhatItAcknowledgedThroughAKill) {
 
 using HostThreads = HostTest;
 TEST_F(HostThreads, OfManyWhoAskAtOnceOneGetsAName) {
+    // The sanitizer cannot see the guards of the HTTP library's statics, so they are made before the race.
+    Player("first").Rename("x");
     std::atomic<int> winners = 0;
     std::vector<std::jthread> players;
     for (int i = 0; i < 16; ++i) {

@@ -1,122 +1,127 @@
-// The first byte says what the rest is: a save and a cloud record, or part of a table. Whatever is read
-// is then played with, and must save and load again.
+// The profile's rules, on a save, a cloud record or a table that reads well but holds any numbers at all.
+// Each change saves, which is slow, so an input tries one rule. The readers have formats_fuzz.cpp.
 
-#include <cstdlib>
-
-#include "core/save/rijndael.h"
 #include "core/save/save_document.h"
-#include "core/save/save_file.h"
 #include "engine/template/value.h"
 #include "tests/core/core_world.h"
+#include "tests/core/fuzz_input.h"
 
 namespace gh {
 namespace {
 
-constexpr const char* kTables[] = {"Stage",       "LoopStage",  "ItemNudge",    "QelGO",    "QelParticle",
-                                   "Market",      "Attendance", "BlockMission", "GoldPass", "Race",
-                                   "Race_Reward", "AiName",     "Rank",         "Item",     "ItemBundle",
-                                   "Icon",        "Sale",       "Reserve"};
+using Number = int SavedProfile::*;
+using enum CloudRecord;
 
-// Sets one member of a sound document for each five bytes, since blind changes rarely get past the parser.
-std::string DocumentFrom(std::string_view bytes, PlayerInfo& player) {
-    player.SetRaceEvent();
-    auto document = nlohmann::json::parse(player.GetJsonSaveData());
-    auto race = nlohmann::json::parse(document["race_event_data"].get<std::string>()).flatten();
-    for (; bytes.size() >= 5; bytes.remove_prefix(5)) {
-        const auto pick = static_cast<unsigned char>(bytes[0]);
-        nlohmann::json& object = pick < 128 ? document : race;
-        auto& member = *std::next(object.begin(), pick % 128 % std::ssize(object));
-        if (member.is_number()) member = *Conversion::BytesToInt(bytes.substr(1));
+struct Rule {
+    void (*play)(PlayerInfo&);
+    // What it reads.
+    const char* table;
+    std::vector<Number> numbers;
+};
+
+const Rule kRules[] = {
+    {[](PlayerInfo&) {
+         GameManager& game = GameManager::Instance();
+         game.LoopStageNum(), game.LoopPreviouseStageNum(), game.LoopNum(), game.LoopIndex();
+     },
+     "LoopStage",
+     {&SavedProfile::_inGameStageNum}},
+    {[](PlayerInfo& player) {
+         player.AddReward({5001, 1});
+     },
+     "ItemBundle",
+     {&SavedProfile::_gold, &SavedProfile::_boostLine, &SavedProfile::_saveVersion}},
+    {[](PlayerInfo& player) {
+         player.ApplyPendingBoostTime();
+         player.AddReward({2100, 1});
+     },
+     "Item",
+     {&SavedProfile::_boostLineTime, &SavedProfile::_purchaseBoostLineTime}},
+    {[](PlayerInfo& player) { player.IsBlockBreakMissionStartAble(), player.IsBlockBreakRewardAble(); },
+     "BlockMission",
+     {&SavedProfile::_inGameStageNum, &SavedProfile::_blockBreakIndex, &SavedProfile::_blockBreakLimitTime}},
+    {[](PlayerInfo& player) { player.IsGoldpassRewardAble(); },
+     "GoldPass",
+     {&SavedProfile::_goldPassLimitTime, &SavedProfile::_goldPassIndex, &SavedProfile::_goldpassDisplayIndex,
+      &SavedProfile::_goldPassKeyCount}},
+    {[](PlayerInfo& player) {
+         player.IsRaceEventRewardAble();
+         player.SetMyRaceEventScore(std::numeric_limits<int>::max());
+     },
+     "Race",
+     {&SavedProfile::_raceEventStartTime, &SavedProfile::_raceEventStartStage}},
+    {[](PlayerInfo& player) { player.SetRaceEvent(), player.RefreshRaceEvent(); },
+     "Race",
+     {&SavedProfile::_raceEventStartStage}},
+    {[](PlayerInfo& player) { player.SetSafeboxEnable(); }, "Reserve", {&SavedProfile::_safeboxScore}},
+    {[](PlayerInfo& player) { player.StartTimePackage(), player.TimePackageBuSuccess(); },
+     "Sale",
+     {&SavedProfile::_timePackageScore}},
+};
+
+// Small ones and those at the ends of the range come as readily as any other.
+int TakeNumber(FuzzInput& input) {
+    const unsigned form = input.Byte();
+    unsigned bits = input.Byte();
+    if (form % 4 == 3) {
+        for (int byte = 1; byte < 4; ++byte) bits = bits << 8 | input.Byte();
     }
-    document["race_event_data"] = race.unflatten().dump();
-    return document.dump();
+    return static_cast<int>(form % 4 == 1 ? 0x8000'0000u + bits : form % 4 == 2 ? 0x7fff'ffffu - bits : bits);
 }
 
-void Play(GameManager& game, PlayerInfo& player) {
-    game.LoopStageNum();
-    game.LoopPreviouseStageNum();
-    game.LoopNum();
-    game.ItemNudges();
-    game.BlockInfos();
-    game.ParticleInfos();
-    game.GetShopDataCount();
-    game.GetAttendanceData();
-    game.RankRewards();
-    game.GetRaceEventReward(1);
-
-    for (const int item : {1000, 2300, 5001, 10000, 10004}) player.AddReward({item, 2'000'000'000});
-    player.GetItemIcon(1);
-    player.IsBlockBreakMissionStartAble();
-    player.IsBlockBreakRewardAble();
-    player.IsGoldpassRewardAble();
-    player.IsRaceEventRewardAble();
-    player.SetRaceEvent();
-    player.RefreshRaceEvent();
-    player.SetSafeboxEnable();
-    player.StartTimePackage();
-    player.TimePackageBuSuccess();
-
-    if (!ReadSaveDocument(UnpackSave(PackSave(player.GetJsonSaveData())).value(), {})) std::abort();
+SavedProfile TakeProfile(FuzzInput& input, const Rule& rule) {
+    SavedProfile profile;
+    for (const Number number : rule.numbers) profile.*number = TakeNumber(input);
+    if (rule.table != std::string_view("Race")) return profile;
+    RaceEventInfo racer{.Index = static_cast<int>(input.Byte() % (SavedProfile::kRivalSteps + 1))};
+    racer.PlayTime = TakeNumber(input);
+    racer.Point = TakeNumber(input);
+    racer.ClearTime.assign(SavedProfile::kRivalSteps, TakeNumber(input));
+    profile.RaceEventInfoList.assign(SavedProfile::kRacers, racer);
+    return profile;
 }
 
-// The first byte says where in a sound text the others go, so that most of it keeps its shape.
-std::string Splice(std::string text, std::string_view bytes) {
-    return text.insert(text.size() * static_cast<unsigned char>(bytes[0]) / 256, bytes.substr(1));
+// With another number in one of its cells.
+std::string TakeTable(FuzzInput& input, std::string table) {
+    std::size_t start = table.find('\n', table.find('\n') + 1);
+    for (unsigned cell = input.Byte(); cell > 0 && start != table.npos; --cell)
+        start = table.find_first_of(",\n", start + 1);
+    if (start == table.npos) return table;
+    const std::size_t length = table.find_first_of(",\n", start + 1) - start - 1;
+    return table.replace(start + 1, length, std::to_string(TakeNumber(input)));
 }
 
-void FuzzSaves(PlayerInfo& player, std::string_view bytes) {
-    UnpackSave(bytes);
-    UnpackUserId(bytes);
-    player.JsonParse(Splice(player.GetJsonSaveData(), bytes));
-    player.ParseCloudSave({{"raw", std::string(bytes)},
-                           {"sealed", SealCloudRecord(bytes)},
-                           {"spliced", SealCloudRecord(Splice(player.CloudSaveOthers(), bytes))}});
-    player.JsonParse(DocumentFrom(bytes, player));
-    Play(GameManager::Instance(), player);
-}
-
-// Tables are read once by each of these two.
-void ForgetTables() {
-    GameManager::Instance().GetNode().Destroy();
-    PlayerInfo::Instance().GetNode().Destroy();
-    World::Current().Step();
-}
-
-void FuzzTable(CoreWorld& run, const std::string& path, std::string_view bytes) {
-    const std::string authored = Resources().Read(path).value_or("");
-    run.SetResource(path, Splice(authored, bytes));
-    ForgetTables();
-    try {
-        Play(run.Game(), run.Player());
-    } catch (const ContentError&) {
-        // The one way in which a table may fail.
-    }
-    run.SetResource(path, authored);
-    ForgetTables();
-}
-
-void Fuzz(unsigned kind, std::string_view bytes) {
+void Fuzz(FuzzInput input) {
     static CoreWorld run;
     const LogCapture quiet;
     run.SetServerClockConnected(true);
-    run.Player().ResetAll();
-    if (kind < 128)
-        FuzzSaves(run.Player(), bytes);
-    else
-        FuzzTable(run, fmt::format("Data/{}.csv", kTables[kind % std::size(kTables)]), bytes);
+
+    const Rule& rule = input.OneOf(kRules);
+    const SavedProfile profile = TakeProfile(input, rule);
+    if (const unsigned source = input.Byte() % 4; source < 2) {
+        run.Player().JsonParse(WriteSaveDocument(profile));
+    } else {
+        run.Player().ParseCloudSave(
+            {{"", SealCloudRecord(WriteCloudRecord(profile, source == 2 ? Items : Others))}});
+    }
+
+    const std::string path = fmt::format("Data/{}.csv", rule.table);
+    run.SetResource(path, TakeTable(input, Resources().Read(path).value()));
+    try {
+        rule.play(run.Player());
+    } catch (const ContentError&) {
+        // The one way in which a table may fail.
+    }
+    // Tables are read once by each of these two.
+    run.Game().GetNode().Destroy();
+    run.Player().GetNode().Destroy();
+    run.GetWorld().Step();
 }
 
 }  // namespace
 }  // namespace gh
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size > 1) gh::Fuzz(data[0], {reinterpret_cast<const char*>(data) + 1, size - 1});
+    gh::Fuzz({data, size});
     return 0;
-}
-
-// With a mutator of its own, the fuzzer tries long inputs from the start instead of after minutes.
-extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t room);
-extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t room,
-                                               unsigned) {
-    return LLVMFuzzerMutate(data, size, room);
 }

@@ -215,7 +215,7 @@ TEST_F(Profile, NewRivalsKeepThePaceOfTheRaceBefore) {
 }
 
 TEST_F(Profile, TheScoreChoosesTheSafeBox) {
-    SetTable("Reserve", "8000,1,1,0,-1,0,100,a,57\nbroken\n8001,2,1,0,60,0,200, b ,57");
+    SetTable("Reserve", "8001,1,1,0,-1,0,100,a,57\nbroken\n8001,2,1,0,60,0,200, b ,57");
     EXPECT_FALSE(Player().IsSafeboxEnabled());
     Player().SetSafeboxEnable();
     Player().SetSafeboxGold(500);

@@ -13,6 +13,7 @@
 #include "core/ui/ui_manager.h"
 #include "engine/audio/audio_player.h"
 #include "tests/core/core_world.h"
+#include "tests/core/failing_calls.h"
 
 namespace gh {
 namespace {
@@ -27,6 +28,7 @@ void WriteFile(const fs::path& file, std::string_view bytes) {
 }
 
 struct Saves : testing::Test, CoreWorld {
+    using CoreWorld::CoreWorld;
     static fs::path GuestFile() { return PlayerInfo::GetSavePath("guest"); }
     static std::string Bytes(const fs::path& file) {
         PlayerInfo::FlushSave();
@@ -188,6 +190,66 @@ TEST_F(Saves, AWriteThatFailsAtAnyByteLosesNothingAndIsTriedAgain) {
     Player().Save();
     PlayerInfo::FlushSave();
     EXPECT_EQ(PlayerInfo::LoadUserName(), Player().UserId());
+}
+
+// Only a live run waits for the disk.
+struct LiveSaves : Saves {
+    LiveSaves() : Saves(WorldOptions{.isStepped = false}) {}
+};
+
+TEST_F(LiveSaves, AFailedSyncOrRenameLosesNothingAndIsTriedAgain) {
+    Player().SetUserId("first");
+    Player().SetGold(1);
+    const fs::path file = PlayerInfo::GetSavePath("first");
+    for (const SystemCall call : {SystemCall::Sync, SystemCall::Rename}) {
+        const std::string saved = Bytes(file);
+        const LogCapture log;
+        {
+            const FailingCall failing(call);
+            Player().SetGold(Player().Gold() + 1);
+            EXPECT_EQ(Bytes(file), saved);
+            EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("Could not write")));
+            EXPECT_FALSE(fs::exists(file.string() + ".new"));
+            Player().SaveUserName();
+            EXPECT_EQ(PlayerInfo::LoadUserName(), "first");
+        }
+        Player().Save();
+        EXPECT_EQ(GoldIn(file), Player().Gold());
+    }
+}
+
+TEST_F(Saves, AnUnreadableOneThatCannotBeSetAsideIsNotWrittenOver) {
+    WriteFile(GuestFile(), "precious");
+    const LogCapture log;
+    {
+        const FailingCall failing(SystemCall::Rename);
+        EXPECT_EQ(Player().Load("guest"), -1);
+        Player().SetGold(5);
+    }
+    GetWorld().State<SaveWriter>().Write(DataFolder() / "other", "retries what has failed",
+                                         Durability::Process);
+    EXPECT_EQ(Bytes(GuestFile()), "precious");
+
+    Player().SetGold(6);
+    EXPECT_EQ(GoldIn(GuestFile()), 6);
+    EXPECT_EQ(Bytes(GuestFile().string() + ".unreadable1"), "precious");
+}
+
+TEST_F(Saves, AGuestStaysOnRecordUntilTheAccountHasTheSave) {
+    Player().SetGold(5);
+    PlayerInfo::FlushSave();
+    const LogCapture log;
+    {
+        const FileSizeLimit roomForTheNameAlone(100);
+        Player().SetUserId("new");
+        GetWorld().Step();
+        EXPECT_EQ(Player().UserId(), "new");
+        EXPECT_EQ(PlayerInfo::LoadUserName(), "guest");
+    }
+    Player().SetGold(6);
+    GetWorld().Step();
+    EXPECT_EQ(RestartAndLoad(), 0);
+    EXPECT_EQ(std::pair(Player().UserId(), Player().Gold()), std::pair(std::string("new"), 6));
 }
 
 TEST(SaveKills, AKillAtAnyMomentLeavesAWholeSave) {

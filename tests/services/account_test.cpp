@@ -67,6 +67,15 @@ TEST_F(Account, AGuestsProgressMovesToTheAccountAndOnlyToItsOtherDevices) {
     EXPECT_EQ(Player().Gold(), 777);
 }
 
+TEST_F(Account, LosingTheUserIdFileDoesNotCostTheAccountsSave) {
+    Boot();
+    EarnUpTo(777);
+    Player().SetLastTutorial(9);  // not in the cloud
+    std::filesystem::remove(PlayerInfo::GetSavePath("guest").parent_path() / "player.dat");
+    Boot();
+    EXPECT_EQ(std::pair(Player().Gold(), Player().LastTutorial()), std::pair(777, 9));
+}
+
 TEST_F(Account, OlderCloudRecordsAreSkippedAndReplaced) {
     Boot();
     EarnUpTo(100);

@@ -28,5 +28,8 @@ TitleScene:
       Name: use=Kit/Spring pos=0,410
         Bob: use=Kit/Bob by=0,8
           Picture: use=Kit/Picture sprite=title/name
+            + ImgLocalize _sprEn=title/name _sprDefault=title/name _sprKo=title/name_ko _sprJa=title/name_ja
+                _sprZhs=title/name_zh _sprZht=title/name_zh _sprTh=title/name_th _sprRu=title/name_ru
+                _sprHi=title/name_hi
       Gauge: use=Kit/Gauge colour=amber amount=0 anchor=bottom pos=0,110 size=520,44
       Loading: use=Kit/Caption text=227 anchor=bottom pos=0,58

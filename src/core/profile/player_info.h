@@ -366,6 +366,7 @@ private:
     int _displayStar = _star;
     bool _isDirty = false;
     bool _isAdopting = false;
+    bool _isUserNameDue = false;  // player.dat waits for the account's first save
     // Unreadable saves that are still in their place, and so must not be written over.
     std::set<std::filesystem::path> _unreadableSaves;
     std::vector<SafeboxData> _safeboxData;

@@ -59,9 +59,12 @@ const std::string& PlayerInfo::UserId() {
 void PlayerInfo::SetUserId(const std::string& userId) {
     if (!IsValidUserId(userId)) return gh::LogError("Refused a user id that cannot name a save file");
     if (userId == _userId) return;
-    if (UserId() == kGuest) CopySavedata(userId, /*isSetUserName=*/false);
+    const bool wasGuest = UserId() == kGuest;
+    if (wasGuest) CopySavedata(userId, /*isSetUserName=*/false);
     _userId = userId;
-    SaveUserName();
+    // Naming an account whose copy could not be written would begin the next run with nothing.
+    _isUserNameDue = wasGuest && Exists(GetSavePath(kGuest)) && !Exists(GetSavePath(userId));
+    if (!_isUserNameDue) SaveUserName();
 }
 
 std::string PlayerInfo::LoadUserName() {
@@ -71,6 +74,7 @@ std::string PlayerInfo::LoadUserName() {
 }
 
 void PlayerInfo::SaveUserName() {
+    _isUserNameDue = false;
     WriteNow(PrivateFile("player.dat"), PackUserId(UserId()));
 }
 
@@ -106,6 +110,7 @@ void PlayerInfo::FlushSave() {
 
 void PlayerInfo::OnStep() {
     if (World::Current().IsStepped()) FlushSave();
+    if (_isUserNameDue && Exists(GetSavePath(_userId))) SaveUserName();
 }
 
 void PlayerInfo::OnFocus(bool hasFocus) {

@@ -175,12 +175,14 @@ bool ReadDocumentMember(const nlohmann::json& root, const char* key, T& field) {
 }  // namespace
 
 std::string WriteSaveDocument(const SavedProfile& profile) {
-    nlohmann::ordered_json root;
+    // Appended, since looking each key up first would take most of a save's time.
+    nlohmann::ordered_json::object_t root;
+    root.reserve(std::size(kMembers));
     for (const Member& member : kMembers) {
-        root[member.key] =
-            std::visit([&](auto field) { return DocumentValue(profile.*field); }, member.field);
+        const auto value = [&](auto field) { return DocumentValue(profile.*field); };
+        root.emplace_back(member.key, std::visit(value, member.field));
     }
-    return WriteJson(root);
+    return WriteJson(std::move(root));
 }
 
 std::optional<SavedProfile> ReadSaveDocument(std::string_view json, SavedProfile profile) {

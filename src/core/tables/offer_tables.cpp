@@ -1,6 +1,6 @@
 #include "core/tables/offer_tables.h"
 
-#include <algorithm>
+#include <set>
 
 #include "core/tables/table.h"
 #include "engine/base/log.h"
@@ -9,15 +9,12 @@
 namespace gh {
 namespace {
 
-// Of two rows with one id, the first counts.
 template <class Record>
 std::vector<Record> ReadOffers(std::string_view name, Record (*read)(const TableRow&)) {
     std::vector<Record> records;
     for (const TableRow& row : ReadTable(name)) {
         try {
-            Record record = read(row);
-            if (std::ranges::count(records, record.Id, &Record::Id) == 0)
-                records.push_back(std::move(record));
+            records.push_back(read(row));
         } catch (const ContentError& error) {
             DebugLogError("PlayerInfo", "{}", error.what());
         }
@@ -55,7 +52,11 @@ std::vector<SafeboxData> ReadSafeboxTable() {
 }
 
 std::vector<TimePackage> ReadTimePackageTable() {
-    return ReadOffers("Sale", ReadTimePackage);
+    std::vector<TimePackage> packages = ReadOffers("Sale", ReadTimePackage);
+    // Of two rows with one id, the first counts.
+    std::set<int> ids;
+    std::erase_if(packages, [&](const TimePackage& package) { return !ids.insert(package.Id).second; });
+    return packages;
 }
 
 }  // namespace gh

@@ -54,6 +54,8 @@ bool PassesVersionGate(const BackendRecords& titleData) {
 void SwitchProfileTo(const std::string& playerId) {
     PlayerInfo& player = PlayerInfo::Instance();
     if (player.UserId() == PlayerInfo::kGuest) {
+        // An account's own save is here already when player.dat was lost. The later of the two counts.
+        player.Load(playerId);
         player.CopySavedata(playerId, true);
     } else {
         if (player.UserId() != playerId) ForgetProfile();

@@ -30,7 +30,7 @@ struct FakePromotion final : PromotionPages {
 class Dialogs : public InterfaceTest {
 protected:
     Dialogs() {
-        SetResource("Templates/Scenes/title.tpl", "TitleScene:\n");
+        SetResource("Templates/Scenes/startup.tpl", "TitleScene:\n");
         PatchTuning("Services", R"({"pages": {"store": "https://store.example/{0}"}})");
         Restart();
         BuildScene();
@@ -69,6 +69,10 @@ TEST_F(Dialogs, AnAlertTakesACodeATextOrTheDate) {
 }
 
 TEST_F(Dialogs, AForcedUpdateKeepsTheStreakAndLeadsOnlyToTheStoreOrOut) {
+    Player().SetInGameWinStreakNum(3);
+    PopupAlert::Show(ForceUpdate);
+    EXPECT_EQ(Player().InGameWinStreakNum(), 3) << "before any stage";
+
     Game().StageWinningStreakNum = 4;
     PopupAlert::Show(ForceUpdate);
     EXPECT_EQ(Player().InGameWinStreakNum(), 4);

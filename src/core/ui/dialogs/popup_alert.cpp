@@ -70,7 +70,8 @@ std::string Describe(const Wording& wording, int extra2) {
 void KeepWinStreak() {
     PlayerInfo& player = PlayerInfo::Instance();
     const int streak = GameManager::Instance().StageWinningStreakNum;
-    if (player.InGameWinStreakNum() == streak) return;
+    // Before the run's first stage none is carried, and the saved streak is the true one.
+    if (streak == 0 || player.InGameWinStreakNum() == streak) return;
     player.SetInGameWinStreakNum(streak);
     const CloudStorage* cloud = World::Current().FindService<CloudStorage>();
     if (cloud && cloud->IsSignedIn() && IsServerClockConnected()) player.CloudSave(false, false, false, true);

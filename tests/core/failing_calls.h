@@ -1,0 +1,16 @@
+#pragma once
+
+namespace gh {
+
+enum class SystemCall { None, Sync, Rename };
+
+// While one of these lives, the call fails on every thread, as it would on a dying disk.
+class FailingCall {
+public:
+    explicit FailingCall(SystemCall call);
+    ~FailingCall();
+    FailingCall(const FailingCall&) = delete;
+    FailingCall& operator=(const FailingCall&) = delete;
+};
+
+}  // namespace gh

@@ -1,0 +1,107 @@
+#include "engine/draw/renderer.h"
+#include "tests/journeys/stage_journey.h"
+
+namespace gh {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Tutorials : public StageJourney {
+protected:
+    void EnterUntaught(int number, int items) {
+        Enter(number, {{"ingame_tutorial", number - 2},
+                       {"item_hammer", items},
+                       {"item_crossline", items},
+                       {"item_glove", items},
+                       {"item_color", items}});
+    }
+
+    void Follow(const TutorialInfo& step) {
+        if (step.EndsAtRelease()) {
+            game->Run("tap 20 700");
+        } else if (step.Swap.empty()) {
+            game->Click(fmt::format("Item{}/Button", ToInt(step.type) - ToInt(TutorialType::ItemHammer)));
+        } else if (const SwapInfo move = step.Swap.back(); move.Direction == CellIndex::Zero) {
+            game->TapCell(move.Index);
+        } else {
+            game->Swap(move.Index, move.Direction);
+        }
+        game->UntilSettled();
+    }
+
+    static int LitCells() {
+        const auto& nodes = World::Current().ActiveScene().Children();
+        return static_cast<int>(
+            std::ranges::count_if(nodes, [](const auto& node) { return node->Name() == "TutorialMask"; }));
+    }
+};
+
+TEST_F(Tutorials, EachCanBeFollowedToItsEndAndLeavesNothingBehind) {
+    const std::string row = " . . . . . . . . . ";
+    for (const Tutorial& tutorial : TutorialTable()) {
+        SCOPED_TRACE(tutorial.stage + 1);
+        SetStage(
+            tutorial.stage + 1,
+            fmt::format("map:{0}/{0}/{0}/ . . . . r- r| . . . / . . . . g* . . . . /{0}/{0}/{0}/{0}", row));
+        EnterUntaught(tutorial.stage + 1, 1);
+        for (const TutorialInfo& step : tutorial.steps) {
+            ASSERT_EQ(Manager().CurrentStep(), &step);
+            game->Step(20);
+            EXPECT_TRUE(World::Current().FindNode("Speech"));
+            EXPECT_EQ(LitCells(), std::ssize(step.Index));
+            Follow(step);
+        }
+        EXPECT_FALSE(Manager().IsTuto());
+        game->Step();
+        for (const char* name : {"Speech", "TutorialMask", "TutorialCamera", "Dimming", "Pointer", "Hand"}) {
+            EXPECT_FALSE(World::Current().FindNode(name)) << name;
+        }
+    }
+}
+
+TEST_F(Tutorials, AnItemsLessonAllowsNothingElseAndLightsOnlyItsCell) {
+    const std::string row = " . . . . . . . . . ";
+    SetStage(13, fmt::format("map:{0}/{0}/{0}/{0}/ . . . y g y . . . /{0}/{0}/{0}/{0}", row));
+    EnterUntaught(13, 3);
+    for (const char* command : {"click Item0/Button", "click Settings", "key escape"}) Do(command);
+    EXPECT_EQ(Manager().ItemType, ITEM_TYPE::ITEM_NONE);
+
+    Do("click Item1/Button");
+    for (const char* command : {"cell 3 3", "click OnClickCancelItem", "key escape", "tap 30 290"})
+        Do(command);
+    EXPECT_EQ(Manager().ItemType, ITEM_TYPE::ITEM_CROSS_LINE);
+    EXPECT_THAT(Popups(), IsEmpty());
+
+    game->Step(30);
+    const auto picture = TakeScreenshot();
+    EXPECT_GT(picture.At(352, 630).g, 2 * picture.At(352 - 76, 630).g);
+}
+
+TEST_F(Tutorials, AnItemsLessonGivesWayWhenThereIsNoItem) {
+    SetStage(8, "map: g y b g y / y b g y b / b g r b g / r r y g y");
+    EnterUntaught(8, 0);
+    Do("click Item0/Button");
+    EXPECT_THAT(Popups(), ElementsAre("PopupMoveMore"));
+    EXPECT_FALSE(Manager().IsTuto());
+}
+
+TEST_F(Tutorials, StonesAndFridgesMetEarlyAreIntroducedOnce) {
+    SetStage(3, "map: g y b g y / y b g y b / b g r b F / r r y S S");
+    Enter(3);
+    game->Step(20);
+    EXPECT_TRUE(Shows("Stones"));
+    EXPECT_EQ(LitCells(), 2);
+    Do("key escape");
+    EXPECT_TRUE(Shows("Match beside the fridge"));
+    EXPECT_EQ(LitCells(), 1);
+    Do("tap 20 700");
+    EXPECT_THAT(Popups(), IsEmpty());
+    EXPECT_EQ(LitCells(), 0);
+
+    Do("scene PlayScene");
+    EXPECT_THAT(Popups(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace gh

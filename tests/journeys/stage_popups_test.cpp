@@ -7,8 +7,7 @@
 #include "play/qel_stage_manager.h"
 #include "services/admob_manager.h"
 #include "services/ranking/qel_playfab_manager.h"
-#include "tests/journeys/journey.h"
-#include "tools/stage_compiler/stage_compiler.h"
+#include "tests/journeys/stage_journey.h"
 #include "turn/qel_stage.h"
 
 namespace gh {
@@ -25,7 +24,7 @@ constexpr int kStage = 35;
 constexpr std::string_view kEasyGoal = "red 3";
 constexpr std::string_view kHopelessGoals = "red 3, blue 900";
 
-class StagePopups : public Journey {
+class StagePopups : public StageJourney {
 protected:
     StagePopups() { SetRewards("10000,70,10001,2,10002,1,10003,20,10004,4,1001,6,2001,7,1000,-1"); }
 
@@ -38,23 +37,11 @@ protected:
 
     // Makes that stage and the next one a board on which MatchThreeReds works, and starts it.
     void Arrive(std::string_view goals, std::string_view profile = "{}", int moves = 1, int stage = kStage) {
-        const std::vector<std::uint8_t> file = bake::CompileStage(fmt::format(R"(
-title One sure match
-moves {}
-goals {}
-map
-  . . . . . . .
-  . . . . . . .
-  . . . . . . .
-  . . . . . . .
-  . . . . . . .
-  y g r b . . .
-  r r b g . . .
-)",
-                                                                              moves, goals));
-        for (const int number : {stage + 1, stage + 2}) {
-            overlay.Write(fmt::format("MapData/{}", number), std::string(file.begin(), file.end()));
-        }
+        const std::string source = fmt::format(
+            "moves {0}; goals {1}; map: {2} / {2} / {2} / {2} / {2} / "
+            "y g r b . . . / r r b g . . .",
+            moves, goals, ". . . . . . .");
+        for (const int number : {stage + 1, stage + 2}) SetStage(number, source);
         Start();
         game->UntilScene("PlayScene");
         game->StepUntil([] { return !QelPlayfabManager::Instance().IsLoading; }, "the ranking");
@@ -72,19 +59,9 @@ map
             end);
     }
 
-    void MatchThreeReds() {
-        game->Swap({2, 1}, CellIndex::Down);
-        game->UntilSettled();
-    }
-    void Answer(std::string_view button) {
-        game->Click(button);
-        game->UntilSettled();
-    }
-    void Back() {
-        game->Run("key escape");
-        game->UntilSettled();
-    }
-    static QelStage& Stage() { return *QelStageManager::Instance().Stage(); }
+    void MatchThreeReds() { Do("swap 2 1 down"); }
+    void Answer(std::string_view button) { Do(fmt::format("click {}", button)); }
+    void Back() { Do("key escape"); }
     static GameManager& Game() { return GameManager::Instance(); }
     bool IsShown(std::string_view path) {
         return game->GetWorld().FindNode(Popups().back())->Find(path)->IsActiveInTree();

@@ -1,4 +1,5 @@
 #include "engine/draw/camera.h"
+#include "engine/draw/sprite_renderer.h"
 #include "tests/journeys/stage_journey.h"
 #include "tools/gestures/gestures.h"
 
@@ -142,6 +143,29 @@ TEST_F(Playing, FiveMovesLeftIsAnnouncedOnceAndHoldsInputBack) {
     Do("cell 0 3");
     EXPECT_EQ(Moves(), 5);
     EXPECT_EQ(TimesHeard("board/FiveMove"), 1);
+}
+
+TEST_F(Playing, AnIdlePlayerIsShownAMoveUntilTheyMakeOne) {
+    SetStage(3, kBoard);
+    Enter(3);
+    const auto hintedJewels = [] {
+        return std::ranges::count_if(Stage().NowCells(), [](const Ref<QelCell>& cell) {
+            return cell->Jewel() &&
+                   std::ranges::any_of(cell->Jewel()->GetNode().GetAllInTree<SpriteRenderer>(),
+                                       [](const Ref<SpriteRenderer>& picture) {
+                                           return picture->IsShown() && picture->GetNode().Name() == "Hint";
+                                       });
+        });
+    };
+    Do("swap 0 3 right");
+    game->Step(4 * 60);
+    EXPECT_EQ(hintedJewels(), 0);
+    game->Step(70);
+    EXPECT_GE(hintedJewels(), 3);
+    MakeHintedMove();
+    game->UntilSettled();
+    EXPECT_EQ(hintedJewels(), 0);
+    EXPECT_EQ(Moves(), 29);
 }
 
 TEST_F(Playing, APressSkipsTheBonus) {

@@ -60,6 +60,16 @@ TEST_F(Tutorials, EachCanBeFollowedToItsEndAndLeavesNothingBehind) {
     }
 }
 
+TEST_F(Tutorials, TheFingerSlidesFromTheJewelToItsPlaceAndStartsOver) {
+    EnterUntaught(1, 0);
+    const Ref<Node> finger = game->GetWorld().FindNode("SwipeFinger");
+    for (const auto& [frames, x] :
+         {std::pair(80, 5), std::pair(40, 4), std::pair(40, 5), std::pair(100, 4)}) {
+        game->Step(frames);
+        EXPECT_EQ(finger->WorldPosition(), Stage().GetBlockPosition({x, 5})) << frames;
+    }
+}
+
 TEST_F(Tutorials, AnItemsLessonAllowsNothingElseAndLightsOnlyItsCell) {
     const std::string row = " . . . . . . . . . ";
     SetStage(13, fmt::format("map:{0}/{0}/{0}/{0}/ . . . y g y . . . /{0}/{0}/{0}/{0}", row));

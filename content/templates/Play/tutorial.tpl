@@ -7,7 +7,7 @@ SwipeFinger: layer=11
   Glow:
     + ParticleSystem sprite=kit/fx_ring looping=true lifetime=0.9 size=110 scale=[0:0.3 1:1:out] alpha=[1 1 0]
         sortingOrder=30
-  Hand: rotation=10
+  Hand: rotation=38
     + SpriteRenderer sprite=kit/hand size=88,110 sortingOrder=31
 
 TapFinger: use=Play/SwipeFinger

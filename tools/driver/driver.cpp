@@ -27,15 +27,31 @@ std::optional<Vec2> FindPointToPress(const Ref<PointerHandler>& handler) {
     return std::nullopt;
 }
 
-std::optional<Vec2> FindButton(const std::vector<ButtonInfo>& buttons, std::string_view name) {
+// Finding a free point is what costs, so `isWanted` is asked first.
+std::vector<ButtonInfo> FindButtons(const std::function<bool(const ButtonInfo&)>& isWanted) {
+    std::vector<ButtonInfo> buttons;
+    for (const Ref<PointerHandler>& handler : World::Current().Root().GetAllInTree<PointerHandler>()) {
+        const auto* button = dynamic_cast<const Button*>(handler.Get());
+        if (!handler->IsShown() || (button && !button->IsInteractable())) continue;
+        const ButtonInfo info{handler->GetNode().Path(), button ? button->HandlerName() : ""};
+        if (const std::optional<Vec2> point = isWanted(info) ? FindPointToPress(handler) : std::nullopt) {
+            buttons.push_back({info.path, info.handler, FlipScreenPoint(*point)});
+        }
+    }
+    return buttons;
+}
+
+// A whole name wins over the end of a path.
+std::optional<Vec2> FindButton(std::string_view name) {
+    const auto isNamed = [&](const ButtonInfo& button) {
+        return button.handler == name || button.path == name;
+    };
     const std::string tail = '/' + std::string(name);
-    for (const ButtonInfo& button : buttons) {
-        if (button.handler == name || button.path == name) return button.point;
-    }
-    for (const ButtonInfo& button : buttons) {
-        if (button.path.ends_with(tail)) return button.point;
-    }
-    return std::nullopt;
+    const std::vector<ButtonInfo> found =
+        FindButtons([&](const ButtonInfo& button) { return isNamed(button) || button.path.ends_with(tail); });
+    if (found.empty()) return std::nullopt;
+    const auto named = std::ranges::find_if(found, isNamed);
+    return (named == found.end() ? found.front() : *named).point;
 }
 
 GameOptions ForDriving(GameOptions options) {
@@ -78,13 +94,13 @@ void Driver::UntilPopup(std::string_view name) {
 }
 
 void Driver::Click(std::string_view name) {
-    const std::optional<Vec2> point = FindButton(Buttons(), name);
+    const std::optional<Vec2> point = FindButton(name);
     if (!point) throw std::runtime_error(fmt::format("there is no button {} to press", name));
     Tap(FlipScreenPoint(*point));
 }
 
 bool Driver::CanClick(std::string_view name) const {
-    return FindButton(Buttons(), name).has_value();
+    return FindButton(name).has_value();
 }
 
 void Driver::Advance(double seconds) {
@@ -95,16 +111,7 @@ void Driver::Advance(double seconds) {
 }
 
 std::vector<ButtonInfo> Driver::Buttons() const {
-    std::vector<ButtonInfo> buttons;
-    for (const Ref<PointerHandler>& handler : World::Current().Root().GetAllInTree<PointerHandler>()) {
-        const auto* button = dynamic_cast<const Button*>(handler.Get());
-        if (!handler->IsShown() || (button && !button->IsInteractable())) continue;
-        if (const std::optional<Vec2> point = FindPointToPress(handler)) {
-            buttons.push_back(
-                {handler->GetNode().Path(), button ? button->HandlerName() : "", FlipScreenPoint(*point)});
-        }
-    }
-    return buttons;
+    return FindButtons([](const ButtonInfo&) { return true; });
 }
 
 std::vector<std::string> Driver::Texts() const {

@@ -22,7 +22,7 @@ PopupFurnitureBuy: anchor=fill
     + FurnitureBuyButton _popup=PopupFurnitureBuy _target=Target _eftBuyArea=Over
     Picture: anchor=fill
       + Image sprite=home/drag_star
-  Bar: anchor=bottom pos=0,96 size=660,110
+  Bar: anchor=bottom pos=0,88 size=700,136
     + Image sprite=kit/bubble
     Hint: use=Kit/Body text=2500 anchor=fill margin=30,10,120,18
     Cancel: use=Kit/CloseButton click=Cancel anchor=right pos=-62,4
@@ -88,12 +88,12 @@ PopupCareer: anchor=fill
   List: anchor=fill
     + Image color=#00000000
     + ScrollView content=Content
-    Content: anchor=fill-bottom pivot=0.5,0 size=0,3240
-      Room0: use=Home/CareerCard index=0 pos=0,450
-      Room1: use=Home/CareerCard index=1 pos=0,1000
-      Room2: use=Home/CareerCard index=2 pos=0,1550
-      Room3: use=Home/CareerCard index=3 pos=0,2100
-      Room4: use=Home/CareerCard index=4 pos=0,2650
+    Content: anchor=fill-bottom pivot=0.5,0 size=0,2980
+      Room0: use=Home/CareerCard index=0 pos=0,300
+      Room1: use=Home/CareerCard index=1 pos=0,850
+      Room2: use=Home/CareerCard index=2 pos=0,1400
+      Room3: use=Home/CareerCard index=3 pos=0,1950
+      Room4: use=Home/CareerCard index=4 pos=0,2500
   Shade: anchor=fill-top pivot=0.5,1 size=0,260
     + Image sprite=kit/fade color=#221d44 type=simple raycastTarget=false
   Ribbon: use=Kit/Ribbon text=58 anchor=top pos=0,-84 size=460,124

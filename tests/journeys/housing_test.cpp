@@ -1,0 +1,249 @@
+#include "core/texts/xml_localization.h"
+#include "engine/draw/image.h"
+#include "engine/draw/screen.h"
+#include "engine/text/text.h"
+#include "engine/ui/scroll_view.h"
+#include "home/house/housing_manager.h"
+#include "platform/faults.h"
+#include "server/host.h"
+#include "tests/journeys/main_screen_journey.h"
+#include "tools/gestures/gestures.h"
+
+namespace gh {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Decorating : public MainScreenJourney {
+protected:
+    static HousingManager& House() { return HousingManager::Instance(); }
+    static Node& Named(std::string_view name) { return *World::Current().FindNode(name); }
+
+    // Straight into the first room's edit mode, its story told.
+    void BeginEditing(int stars) {
+        GoHome(fmt::format(R"({{"star": {}, "housung_room_index": 0, "housing_scenario_open_index": 0}})",
+                           stars));
+        Press("BtnShowHousingEdit");
+    }
+
+    void PressPastPopups(std::string_view button) {
+        game->StepUntil(
+            [&] {
+                if (!Popups().empty() && !game->CanClick(button)) PressKey(Key::Escape);
+                return game->CanClick(button);
+            },
+            button);
+        game->Click(button);
+    }
+
+    // Drops the star so far from the middle of the ring.
+    void DragStar(Vec2 miss = {}) {
+        game->UntilPopup("PopupFurnitureBuy");
+        const Node& popup = Named("PopupFurnitureBuy");
+        EXPECT_TRUE(game->CanClick("PopupFurnitureBuy/Star"));
+        const Rect star = ScreenRect(*popup.Find("Star"));
+        EXPECT_TRUE(star.min.x >= 0 && star.Max().x <= 720) << "the star is cut off";
+        Drag(star.Center(), ScreenPosition(*popup.Find("Target")) + miss);
+    }
+
+    void SkipStory() {
+        Press("Skip");
+        game->StepUntil([] { return !IsOpen("PopupScenario"); }, "end of the story");
+    }
+
+    void BuyAndStyle(const Furniture& piece, int theme) {
+        DragStar();
+        if (!piece.IsTrash) {
+            game->UntilPopup("PopupThemeSelect");
+            game->Step(30);
+            Press(fmt::format("Theme{}", theme));
+            Press("AcceptTheme");
+        }
+        SkipStory();
+    }
+
+    static int ThemeFor(int index) { return index % 3 + 1; }
+
+    // Buys whatever is on offer until the room is whole.
+    void FurnishRoom() {
+        const int roomId = House().CurrentRoomId();
+        while (House().GetRoomCompletePercent(roomId) < 1) {
+            const std::vector<int>& pieces = *House().GetRoomFurnitureList(roomId);
+            // From the far end, so that the order differs from the table's.
+            const auto next = std::find_if(pieces.rbegin(), pieces.rend(), [](int index) {
+                return House().IsOpenFurniture(index) && !House().IsOwnedFurniture(index);
+            });
+            ASSERT_NE(next, pieces.rend());
+            const Furniture& piece = *House().GetFurnitureData(*next);
+            Press(fmt::format("{}_{}", piece.Index, piece.IsTrash ? "Clean" : "Install"));
+            BuyAndStyle(piece, ThemeFor(piece.Index));
+        }
+    }
+
+    static void ExpectWholeHouse() {
+        for (int room = 0; room < House().RoomCount(); ++room) {
+            for (const int index : *House().GetRoomFurnitureList(House().GetRoomId(room))) {
+                const auto* owned = House().GetOwnedFurnitureData(index);
+                ASSERT_TRUE(owned) << index;
+                EXPECT_EQ(owned->Theme,
+                          House().GetFurnitureData(index)->IsTrash ? kThemeCleaned : ThemeFor(index));
+            }
+        }
+    }
+
+    static int GoldIn(const std::vector<RewardInfo>& rewards) {
+        int gold = 0;
+        for (const RewardInfo& reward : rewards) gold += reward.RewardId == 10000 ? reward.RewardValue : 0;
+        return gold;
+    }
+};
+
+TEST_F(Decorating, FromTheTutorialToTheLastRoomAndOnToASecondDevice) {
+    const TemporaryFolder hostFolder;
+    server::Host host({.dataFolder = hostFolder.Path(),
+                       .resourceFolders = {Resources::DefaultFolder()},
+                       .clock = [now = options.world.clock] { return now; }});
+    options.platform.servicesUrl = host.Url();
+    GoHome();
+    Press("BtnShowHousingEdit");
+    game->UntilPopup("PopupScenario");
+    SkipStory();
+    for (const int index : {1194, 1197}) {
+        Press("InstallTutorialFurniture");
+        PressKey(Key::Escape);
+        BuyAndStyle(*House().GetFurnitureData(index), ThemeFor(index));
+    }
+    EXPECT_FALSE(GameManager::Instance().IsTutorial);
+
+    Player().SetStar(500);
+    for (int room = 0; room < House().RoomCount(); ++room) {
+        if (room > 0) {
+            game->Step(120);
+            Named("PopupCareer")
+                .Find("List")
+                ->Get<ScrollView>()
+                ->CenterOn(Named(fmt::format("Room{}", room)));
+            Press(fmt::format("Room{}/Picture", room));
+            SkipStory();
+        }
+        const int gold = Player().Gold();
+        FurnishRoom();
+        game->UntilPopup("PopupRoomComplete");
+        SkipStory();
+        Collect();
+        game->UntilPopup("PopupCareer");
+        Press("Footer/Continue");  // the advert that follows a reward
+        EXPECT_EQ(Player().HousingOpenRoomIndex(), room + 1);
+        EXPECT_EQ(Player().Gold() - gold, GoldIn(House().GetRoomData(House().GetRoomId(room))->Rewards));
+        EXPECT_EQ(TimesReported(fmt::format(R"("Housing{}")", room + 1)), 2);
+    }
+    PressKey(Key::Escape);
+    EXPECT_TRUE(GameManager::Instance().IsInappPopupAble);
+    game->Step(10);
+
+    const TemporaryFolder secondDevice;
+    for (const auto& folder : {data.Path(), secondDevice.Path()}) {
+        options.platform.dataFolder = folder;
+        Start();
+        game->UntilScene("MainScene");
+        ExpectWholeHouse();
+    }
+    Quit();
+}
+
+TEST_F(Decorating, AMissOrTooFewStarsBuysNothing) {
+    BeginEditing(0);
+    Press("1194_Install");
+    DragStar({0, 101});
+    EXPECT_THAT(Popups(), ElementsAre("PopupFurnitureBuy"));
+    DragStar({0, 98});
+    EXPECT_THAT(Popups(), ElementsAre("PopupHelp"));
+    EXPECT_FALSE(House().IsOwnedFurniture(1194));
+    EXPECT_FALSE(Named("1194").Find("Picture")->Get<Image>()->IsShown());
+    PressPastPopups("1194_Install");
+}
+
+TEST_F(Decorating, CancellingAThemeRestoresItAndTheStoryIsToldOnce) {
+    BeginEditing(1);
+    Press("1194_Install");
+    DragStar();
+    for (const bool isFirstTime : {true, false}) {
+        game->UntilPopup("PopupThemeSelect");
+        game->Step(30);
+        Press("Theme3");
+        EXPECT_EQ(Named("1194").Find("Picture")->Get<Image>()->sprite.Name(), "1194_3");
+        Press("Cancel");
+        EXPECT_EQ(House().GetOwnedFurnitureData(1194)->Theme, 1);
+        EXPECT_EQ(IsOpen("PopupScenario"), isFirstTime);
+        if (!isFirstTime) break;
+        SkipStory();
+        Press("SwitchIconVisibleType");
+        Press("1194_Change");
+    }
+    EXPECT_EQ(Player().Star(), 0);
+}
+
+TEST_F(Decorating, APopupThatCutsInNeitherSellsAgainNorStrandsTheStory) {
+    BeginEditing(5);
+    Press("1194_Install");
+    DragStar();
+    for (const char* next : {"AcceptTheme", "Skip"}) {
+        game->Run("popup PopupAlert 7");
+        Press("OnClickCloseBtn");
+        game->StepUntil([&] { return game->CanClick(next); }, next);
+        game->Step(30);
+        game->Click(next);
+        if (Popups().back() == "PopupThemeSelect") game->UntilPopup("PopupScenario");
+    }
+    game->StepUntil([] { return Popups().empty(); }, "end of the story");
+    EXPECT_EQ(Player().Star(), 4);
+}
+
+TEST_F(Decorating, ATapCompletesALineAndTheNextMovesOn) {
+    BeginEditing(0);
+    const auto lines = House().GetScenarioData(100);
+    game->Run("popup PopupScenario 100");
+    for (const HousingManager::ScenarioData& line : lines) {
+        const Ref<Text> text = Named("PopupScenario").Find("Speech/Line")->Get<Text>();
+        game->StepUntil([&] { return text->visibleCharacters == 2; }, "typing");
+        PressKey(Key::Space);
+        game->Step(5);
+        EXPECT_EQ(text->visibleCharacters, -1);
+        EXPECT_EQ(text->GetText(), XmlLocalization::GetValue(line.ScriptId));
+        game->Click("NextScript");
+    }
+    game->Step(90);
+    EXPECT_THAT(Popups(), IsEmpty());
+
+    game->Run("popup PopupScenario 424242");
+    game->Step(150);
+    EXPECT_THAT(Popups(), IsEmpty());
+}
+
+TEST_F(Decorating, TheTutorialLetsGoOfAPlayerWithoutStars) {
+    GoHome(R"({"star": 0})");
+    Press("BtnShowHousingEdit");
+    SkipStory();
+    Press("InstallTutorialFurniture");
+    DragStar();
+    EXPECT_THAT(Popups(), ElementsAre("PopupFurnitureBuy", "PopupHelp"));
+    PressPastPopups("1194_Install");
+    EXPECT_FALSE(GameManager::Instance().IsTutorial);
+}
+
+TEST_F(Decorating, ARoomThatCannotBeFetchedLeavesTheOldOneOnShow) {
+    GoHome(R"({"housung_room_index": 1, "housing_room_open_index": 1, "housing_scenario_open_index": 1})");
+    Faults::Instance().Set(Outside::AssetPacks, Fault::Fail);
+    Press("ShowCareerPopup");
+    Drag({360, 400}, {360, 900});
+    game->Step(60);
+    Press("Room0/Picture");
+    Press("OnClickCloseBtn");
+    EXPECT_THAT(Popups(), ElementsAre("PopupCareer"));
+    EXPECT_EQ(Player().HousingRoomIndex(), 1);
+    EXPECT_TRUE(HousingManager::GetAtlas(House().CurrentRoomId()));
+}
+
+}  // namespace
+}  // namespace gh

@@ -181,8 +181,10 @@ TEST_F(StageLoading, EachLoopOfTheStagesCutsTheMovesDownToAMinimum) {
 TEST_F(StageLoading, EveryStageOfTheGameLoads) {
     const std::vector<std::string> files = Resources::Instance().List("MapData");
     ASSERT_FALSE(files.empty());
-    for (int stage = 0; stage < std::ssize(files); ++stage)
-        EXPECT_NO_THROW(harness.Load(LoadStageFile(stage))) << stage + 1;
+    for (const std::string& file : files) {
+        const int number = ParseInt(file.substr(file.find('/') + 1)).value();
+        EXPECT_NO_THROW(harness.Load(LoadStageFile(number - 1))) << file;
+    }
 }
 
 TEST(SpawnWeights, RandomSlotsTakeFreeColoursButTheLast) {

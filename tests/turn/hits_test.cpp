@@ -240,7 +240,8 @@ TEST_F(Hits, ASweepThatOutlastsItsEffectStillHoldsThePhase) {
     Start("B B B B B B B B B");
     harness.Begin(Use(ITEM_CROSS_LINE, 0, 0));
     // At this frame rate each of the sweep's waits takes two frames, and the brush is long gone.
-    for (int frame = 0; frame < 100 && Stage().State() != StageState::BlockMove; ++frame) GetWorld().Step(0.099f);
+    for (int frame = 0; frame < 100 && Stage().State() != StageState::BlockMove; ++frame)
+        GetWorld().Step(0.099f);
     EXPECT_EQ(Stage().State(), StageState::BlockMove);
     EXPECT_EQ(Picture(), "_ _ _ _ _ _ _ _ _");
 }

@@ -175,14 +175,12 @@ bool ReadDocumentMember(const nlohmann::json& root, const char* key, T& field) {
 }  // namespace
 
 std::string WriteSaveDocument(const SavedProfile& profile) {
-    // Appended, since looking each key up first would take most of a save's time.
-    nlohmann::ordered_json::object_t root;
-    root.reserve(std::size(kMembers));
+    nlohmann::ordered_json root;
     for (const Member& member : kMembers) {
-        const auto value = [&](auto field) { return DocumentValue(profile.*field); };
-        root.emplace_back(member.key, std::visit(value, member.field));
+        root[member.key] =
+            std::visit([&](auto field) { return DocumentValue(profile.*field); }, member.field);
     }
-    return WriteJson(std::move(root));
+    return WriteJson(root);
 }
 
 std::optional<SavedProfile> ReadSaveDocument(std::string_view json, SavedProfile profile) {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "tests/journeys/journey.h"
+#include "tests/journeys/stage_journey.h"
 
 namespace gh {
 
 // A journey that begins on the main screen.
-class MainScreenJourney : public Journey {
+class MainScreenJourney : public StageJourney {
 protected:
     static constexpr int kHour = 60 * 60;
     static constexpr int kDay = 24 * kHour;

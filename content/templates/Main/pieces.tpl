@@ -23,7 +23,7 @@ NamedButton: use=Events/SideButton click=$click sprite=$sprite colour=$colour
       Value:
         + TextLocalize _type=$text
 
-OfferButton: use=Events/SideButton click=$click sprite=$sprite colour=amber
+OfferButton: use=Events/SideButton click=$click sprite=$sprite colour=teal
   param sprite click
   Sparkles: use=Kit/Sparkles area=110,100 rate=2 pos=0,14
 

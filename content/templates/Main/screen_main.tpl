@@ -27,10 +27,13 @@ ScreenMain: anchor=fill
     + Image sprite=kit/fade color=#3a1c1040 raycastTarget=false
   GoldCounter: use=Main/GoldCounter anchor=top-left pos=160,-62 size=244,68
     Value: margin=58,4,50,12
-  StarCounter: use=Main/StarCounter anchor=top-left pos=408,-62 size=168,68
+  StarCounter: use=Main/StarCounter anchor=top-left pos=416,-62 size=172,68
+    Value: margin=54,4,50,12
   MainLayer: anchor=fill
     MainUI: anchor=fill
       MoreGold: use=Kit/RoundButton icon=plus colour=green anchor=top-left pos=260,-62 size=62 click=ShowShop
+        + Image raycastPadding=8
+      StarHelp: use=Kit/RoundButton icon=question anchor=top-left pos=482,-62 size=62 click=ShowStarHelp
         + Image raycastPadding=8
       TopEdge: anchor=top-right
         Portal: pos=-156,-62 size=88

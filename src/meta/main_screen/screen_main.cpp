@@ -106,6 +106,12 @@ void ScreenMain::OnStep() {
     StepNudges();
 }
 
+void ScreenMain::OnDestroyed() {
+    UIScreen::OnDestroyed();
+    // The star help starts a stage straight from the edit mode, in which purchases are not presented.
+    GameManager::Instance().IsInappPopupAble = true;
+}
+
 void ScreenMain::SetReward(const std::vector<RewardInfo>& rewards, bool isAddReward) {
     if (isAddReward) PlayerInfo::Instance().AddReward(rewards);
     GameManager::Instance().Rewards.push(rewards);

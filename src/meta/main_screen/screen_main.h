@@ -41,6 +41,7 @@ private:
     void OnShown() override;
     void OnStarted() override;
     void OnStep() override;
+    void OnDestroyed() override;
     // The arrival or the reward panel has the screen.
     bool IsPresenting() const;
 

@@ -12,9 +12,9 @@ PopupHelp: use=Kit/Popup title="" height=780 close=OnClickExitBtn
         Ranking: use=Main/HelpSteps first=items/medal second=events/trophy third=items/chest_2
         GoldPass: use=Main/HelpSteps first=items/key second=events/pass third=items/gift_4
         WinningStreak: use=Kit/Row spacing=14 align=bottom size=540,250
-          Two: use=Main/StreakStep wins=1 height=90 sprite=items/boost_line
-          Three: use=Main/StreakStep wins=3 height=120 sprite=items/boost_bomb
-          Five: use=Main/StreakStep wins=5 height=150 sprite=items/boost_color
+          One: use=Main/StreakStep wins=1 height=90 sprite=items/boost_line
+          Two: use=Main/StreakStep wins=2 height=120 sprite=items/boost_bomb
+          Three: use=Main/StreakStep wins=3 height=150 sprite=items/boost_color
       Description: use=Kit/Body font=31 anchor=bottom pos=0,116 size=520,190
     Footer:
       Continue: use=Kit/Button click=OnClickContinueBtn

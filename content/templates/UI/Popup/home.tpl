@@ -26,7 +26,7 @@ PopupFurnitureBuy: anchor=fill
     + Image sprite=kit/bubble
     Hint: use=Kit/Body text=2500 anchor=fill margin=30,10,120,18
     Cancel: use=Kit/CloseButton click=Cancel anchor=right pos=-62,4
-  StarStart: anchor=top-left pos=338,-60
+  StarStart: anchor=top-left pos=344,-60
   FlyingStar: active=false
     Glow: use=Kit/Glow width=180
     Picture: use=Kit/Picture sprite=kit/star size=84

@@ -8,7 +8,6 @@
 
 namespace gh {
 
-class QelCell;
 class QelGO;
 class QelParticle;
 class QelStage;
@@ -126,7 +125,7 @@ private:
     int _tutoLevel = 0;
     Ref<Node> _goFinger;
     std::vector<Ref<Node>> _maskTutoList;
-    std::vector<Ref<QelGO>> _litObjects;
+    std::vector<Ref<Node>> _litObjects;
 };
 
 }  // namespace gh

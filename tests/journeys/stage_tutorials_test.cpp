@@ -37,13 +37,9 @@ protected:
     }
 };
 
-TEST_F(Tutorials, EachCanBeFollowedToItsEndAndLeavesNothingBehind) {
-    const std::string row = " . . . . . . . . . ";
+TEST_F(Tutorials, EachCanBeFollowedOnItsStageAndLeavesNothingBehind) {
     for (const Tutorial& tutorial : TutorialTable()) {
         SCOPED_TRACE(tutorial.stage + 1);
-        SetStage(
-            tutorial.stage + 1,
-            fmt::format("map:{0}/{0}/{0}/ . . . . r- r| . . . / . . . . g* . . . . /{0}/{0}/{0}/{0}", row));
         EnterUntaught(tutorial.stage + 1, 1);
         for (const TutorialInfo& step : tutorial.steps) {
             ASSERT_EQ(Manager().CurrentStep(), &step);
@@ -64,7 +60,7 @@ TEST_F(Tutorials, TheFingerSlidesFromTheJewelToItsPlaceAndStartsOver) {
     EnterUntaught(1, 0);
     const Ref<Node> finger = game->GetWorld().FindNode("SwipeFinger");
     for (const auto& [frames, x] :
-         {std::pair(80, 5), std::pair(40, 4), std::pair(40, 5), std::pair(100, 4)}) {
+         {std::pair(62, 5), std::pair(40, 4), std::pair(40, 5), std::pair(100, 4)}) {
         game->Step(frames);
         EXPECT_EQ(finger->WorldPosition(), Stage().GetBlockPosition({x, 5})) << frames;
     }

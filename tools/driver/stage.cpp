@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/ui/ui_manager.h"
+#include "engine/animation/animator.h"
 #include "engine/draw/camera.h"
 #include "play/popups/widgets/stage_popup.h"
 #include "play/qel_stage_manager.h"
@@ -38,6 +39,13 @@ Json CellsOf(const QelStage& stage) {
     return cells;
 }
 
+bool IsSomethingEntering() {
+    return std::ranges::any_of(
+        World::Current().ActiveScene().GetAllInTree<Animator>(), [](const Ref<Animator>& motion) {
+            return motion->IsShown() && motion->IsPlaying() && motion->StateName() == "In";
+        });
+}
+
 Vec2 PointOf(CellIndex index) {
     const QelStage* stage = FindStage();
     if (!stage) throw std::runtime_error("no stage is running");
@@ -67,6 +75,9 @@ bool Driver::IsSettled() const {
 
 void Driver::UntilSettled() {
     StepUntil([this] { return IsSettled(); }, "settled stage");
+    // So that a picture taken now shows what the player is answering.
+    constexpr int kLongestEntrance = 30;
+    for (int frames = 0; frames < kLongestEntrance && IsSomethingEntering(); ++frames) Step();
 }
 
 void Driver::TapCell(CellIndex index) {

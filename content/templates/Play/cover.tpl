@@ -69,5 +69,5 @@ Cover: anchor=fill
       Outcome:
         for x in [-190 -116 116 190]
           Jewel$x: use=Kit/Picture sprite=block/jewel3 size=64 pos=$x,0
-  Spinner: use=Kit/Spinner anchor=bottom pos=0,150 size=64
-  Loading: use=Kit/Caption text=227 font=36 anchor=bottom pos=0,84 size=500,50
+  Spinner: use=Kit/Spinner anchor=bottom pos=0,182 size=56
+  Loading: use=Kit/Caption text=227 font=36 anchor=bottom pos=0,124 size=500,50

@@ -226,6 +226,10 @@ void QelCell::MoveGameObject(QelGOType type) {
     StartRoutine(object->MoveGameObject(Position(), this));
 }
 
+QelParticle* QelCell::OutputParticle() const {
+    return _outputParticle.Get();
+}
+
 void QelCell::StartHintAnimation(bool isMove, int moveDirection) {
     if (QelGO* jewel = Jewel()) jewel->SetHintAnimation(isMove, moveDirection);
 }

@@ -103,6 +103,8 @@ public:
     bool IsMoving() const { return _isMoving; }
     void MoveEnd() { _isMoving = false; }
 
+    // The arrow of an exit; null on any other cell.
+    QelParticle* OutputParticle() const;
     void StartHintAnimation(bool isMove, int moveDirection);
     void StartBlockMoveEndAnimation();
     void StartDirectionFlowParticle();

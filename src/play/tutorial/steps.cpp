@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "board/objects/qel_particle.h"
 #include "core/game/design_data.h"
 #include "core/game/game_manager.h"
 #include "core/profile/player_info.h"
@@ -89,11 +90,11 @@ void QelStageManager::LightCells(const std::vector<CellIndex>& cells) {
         Node& mask = DesignData::Instance().maskTutoPrefab().Instantiate();
         mask.SetWorldPosition(_stage->GetBlockPosition(index));
         _maskTutoList.emplace_back(&mask);
-        for (const Ref<QelGO>& object : _stage->CellAt(index).QelGOs()) {
-            object->SetCameraLayer(kTutorialLayer);
-            _litObjects.push_back(object);
-        }
+        const QelCell& cell = _stage->CellAt(index);
+        for (const Ref<QelGO>& object : cell.QelGOs()) _litObjects.emplace_back(&object->GetNode());
+        if (const QelParticle* arrow = cell.OutputParticle()) _litObjects.emplace_back(&arrow->GetNode());
     }
+    for (const Ref<Node>& object : _litObjects) object->SetLayerRecursively(kTutorialLayer);
 }
 
 void QelStageManager::PutOutCells() {
@@ -101,8 +102,8 @@ void QelStageManager::PutOutCells() {
     for (const Ref<Node>& mask : std::exchange(_maskTutoList, {})) {
         if (mask) mask->Destroy();
     }
-    for (const Ref<QelGO>& object : std::exchange(_litObjects, {})) {
-        if (object) object->SetCameraLayer(0);
+    for (const Ref<Node>& object : std::exchange(_litObjects, {})) {
+        if (object) object->SetLayerRecursively(0);
     }
 }
 

@@ -10,7 +10,7 @@
 namespace gh::bake {
 namespace {
 
-enum class Holds { Item, Icon, Text, Positive };
+enum class Holds { Item, Bundle, Icon, Text, Positive };
 
 struct Columns {
     const char* table;
@@ -21,17 +21,17 @@ struct Columns {
 };
 
 constexpr Columns kColumns[] = {
-    {"Attendance", Holds::Item, 1},   {"BlockMission", Holds::Positive, 1},
-    {"BlockMission", Holds::Item, 2}, {"GoldPass", Holds::Item, 2, 2},
-    {"Item", Holds::Text, 4},         {"Item", Holds::Text, 5},
-    {"Item", Holds::Icon, 6},         {"ItemBundle", Holds::Item, 1, 12},
-    {"ItemBundle", Holds::Icon, 25},  {"Market", Holds::Item, 3, 8},
-    {"Market", Holds::Icon, 19},      {"Market", Holds::Text, 21},
-    {"Race", Holds::Positive, 7},     {"Race_Reward", Holds::Item, 1},
-    {"Rank", Holds::Item, 2},         {"Reserve", Holds::Positive, 6},
-    {"Reserve", Holds::Text, 8},      {"Sale", Holds::Text, 1},
-    {"Sale", Holds::Item, 9, 8},      {"Sale", Holds::Icon, 25},
-    {"Stage", Holds::Item, 2, 8},
+    {"Attendance", Holds::Item, 1},    {"BlockMission", Holds::Positive, 1},
+    {"BlockMission", Holds::Item, 2},  {"GoldPass", Holds::Item, 2, 2},
+    {"Item", Holds::Text, 4},          {"Item", Holds::Text, 5},
+    {"Item", Holds::Icon, 6},          {"ItemBundle", Holds::Item, 1, 12},
+    {"ItemBundle", Holds::Icon, 25},   {"Market", Holds::Item, 3, 8},
+    {"Market", Holds::Icon, 19},       {"Market", Holds::Text, 21},
+    {"Race", Holds::Positive, 2, 2},   {"Race", Holds::Positive, 7},
+    {"Race_Reward", Holds::Bundle, 1}, {"Rank", Holds::Bundle, 2},
+    {"Reserve", Holds::Positive, 6},   {"Reserve", Holds::Text, 8},
+    {"Sale", Holds::Text, 1},          {"Sale", Holds::Item, 9, 8},
+    {"Sale", Holds::Icon, 25},         {"Stage", Holds::Item, 2, 8},
 };
 
 constexpr std::pair<const char*, std::size_t> kProductColumns[] = {
@@ -64,6 +64,7 @@ public:
         for (const char* table : {"Item", "ItemBundle"}) {
             for (const SourceLine& row : Rows(table)) _items.insert(IntAt(row, 0).value_or(-1));
         }
+        for (const SourceLine& row : Rows("ItemBundle")) _bundles.insert(IntAt(row, 0).value_or(-1));
         for (const SourceLine& row : Rows("Icon")) {
             _icons.insert(IntAt(row, 0).value_or(-1));
             _bake.Require(NameKind::Sprite, fmt::format("icons/{}", Trim(CellsOf(row).back())), row.place);
@@ -128,6 +129,8 @@ private:
             _bake.Require(NameKind::Text, std::to_string(*value), row.place);
         if (holds == Holds::Item && *value != -1 && !_items.contains(*value))
             _bake.Report(row.place, fmt::format("there is no item {}", *value));
+        if (holds == Holds::Bundle && !_bundles.contains(*value))
+            _bake.Report(row.place, fmt::format("there is no bundle {}", *value));
         if (holds == Holds::Icon && !_icons.contains(*value))
             _bake.Report(row.place, fmt::format("there is no icon {}", *value));
         if (holds == Holds::Positive && *value <= 0)
@@ -136,6 +139,7 @@ private:
 
     Bake& _bake;
     std::set<int> _items;
+    std::set<int> _bundles;
     std::set<int> _icons;
 };
 

@@ -5,6 +5,7 @@ SideButton: size=112,132
   Face: anchor=fill
     Disc: pos=0,10 size=116
       + Image sprite=events/disc_$colour
+    Groove: use=Kit/Picture sprite=events/ring color=#40083090 pos=0,10 if=$ring
     Ring: pos=0,10 size=116 rotation=180 if=$ring
       + Image sprite=events/ring type=simple fill=radial raycastTarget=false
     Idle: use=Kit/Wiggle pos=0,14

@@ -67,10 +67,10 @@ TierRow: size=588,120 pivot=0.5,1
   Shut: pos=0,52 active=false
     + ParticleSystem sprite=kit/lock lifetime=1.1 size=46 scale=[0:2.6 0.25:1:in] alpha=[0:0 0.2:1]
 
-Benefit: use=Kit/Card size=560,104
+Benefit: use=Kit/Card size=560,122
   param sprite text
-  Icon: use=Kit/Picture sprite=$sprite anchor=left pos=64,5 size=78
-  Text: use=Kit/Body text=$text align=left anchor=fill margin=124,8,20,16
+  Icon: use=Kit/Picture sprite=$sprite anchor=left pos=68,5 size=90
+  Text: use=Kit/Body text=$text font=36 align=left anchor=fill margin=134,8,20,16
 
 Lane: size=588,112
   param index who kind=rival
@@ -90,15 +90,15 @@ Lane: size=588,112
     Medal: use=Kit/Picture sprite=events/medal_1 pos=-66,-4
   Prize: use=Kit/Reward anchor=right pos=-52,-2 size=86
     Tap: use=Kit/TapArea click=ShowRank($index)
-  Name: use=Kit/Caption font=34 pos=-60,0 size=380,56 active=false
+  Name: use=Kit/Caption font=32 align=left pos=-84,-30 size=380,50 active=false
     + Text wrap=false outline=5
 
 RankLine: use=Kit/Card size=580,82
   + RankLine _txtRank=Place _txtName=Name _txtScore=Score _rankIcon=[Medal1 Medal2 Medal3] _goOwn=Own
       _goldPassBackground=Gilded
   Own: use=Kit/Card colour=amber anchor=fill size=0
-  Gilded: use=Kit/Card colour=plum anchor=fill size=0
-    Sparkles: use=Kit/Sparkles area=520,50 rate=3
+  Gilded: anchor=fill
+    + Image sprite=events/plaque
   Place: use=Kit/Body font=32 anchor=left pos=54,4 size=80,50
     + Text wrap=false
   for place in 1..3
@@ -112,10 +112,11 @@ RankLine: use=Kit/Card size=580,82
 RankRow: size=588,86
   + RankScrollItem _line=Line _goldPassBanner=Banner
   Line: use=Events/RankLine
-  Banner: use=Kit/Card colour=plum size=580,82 active=false
+  Banner: size=580,82 active=false
+    + Image sprite=events/plaque
     + Button click=OnClickGoldPassBanner pressedScale=0.98
     Pass: use=Kit/Picture sprite=events/pass anchor=left pos=58,4 size=84
-    Text: use=Kit/Caption text=2802 on=plum font=26 align=left anchor=fill margin=112,6,70,14
+    Text: use=Kit/Body text=2802 color=#fff3a8 font=25 align=left anchor=fill margin=112,6,70,12
     Arrow: use=Kit/Icon icon=right anchor=right pos=-42,4 size=40
 
 Day: use=Kit/Card size=188,164

@@ -63,10 +63,8 @@ void PopupGoldPass::OnShown() {
     ResetActiveButton();
     ShowStoredGage();
 
-    // A merged cloud save counts all its keys as shown, also when they are enough for a tier.
     const PlayerInfo& player = PlayerInfo::Instance();
-    const bool isBehind = player.GoldPassDisplayKeyCount() != player.GoldPassKeyCount() ||
-                          player.GoldPassKeyCount() >= KeysToPass(player.GoldpassDisplayIndex());
+    const bool isBehind = player.GoldPassDisplayKeyCount() != player.GoldPassKeyCount();
     _goBlock->SetActive(isBehind);
     if (isBehind) StartRoutine(ShowGageIncreace());
 }

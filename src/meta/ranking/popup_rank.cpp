@@ -33,6 +33,7 @@ void PopupRank::Declare(Declaration<PopupRank>& d) {
     d.Base<EventPopup>();
     d.Field("_myRank", &PopupRank::_myRank);
     d.Field("_rankScroll", &PopupRank::_rankScroll);
+    d.Field("_goNobody", &PopupRank::_goNobody);
     d.Field("_rankingGiftBoxImage", &PopupRank::_rankingGiftBoxImage);
     d.Field("_myRewardBtnText", &PopupRank::_myRewardBtnText);
     d.Field("_leftRewardShowBtn", &PopupRank::_leftRewardShowBtn);
@@ -46,8 +47,13 @@ GH_COMPONENT(PopupRank);
 
 void PopupRank::OnShown() {
     EventPopup::OnShown();
-    // It also comes back from beneath the gold pass's offer, which may have been taken.
     Fill();
+}
+
+void PopupRank::OnStep() {
+    // The store answers after the banner's offer has closed.
+    if (_hasBanner != IsPassBannerShown()) Fill();
+    EventPopup::OnStep();
 }
 
 // The week ends on the hour.
@@ -70,6 +76,8 @@ void PopupRank::Fill() {
     ShowTier(ownIndex);
 
     _myRank->Show(position, game.PlayfabID, board.myRank.score, true);
+    _hasBanner = IsPassBannerShown();
+    _goNobody->SetActive(board.rankList.empty());
     _rankScroll->SetItemNum(static_cast<int>(board.rankList.size()) + (IsPassShownInRanking() ? 0 : 1));
 }
 

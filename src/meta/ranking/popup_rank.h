@@ -24,18 +24,21 @@ public:
 
 private:
     void OnShown() override;
+    void OnStep() override;
     std::optional<std::int64_t> Deadline() const override;
     void Fill();
     void ShowTier(int index);
 
     Ref<RankLine> _myRank;
     Ref<RankScroll> _rankScroll;
+    Ref<Node> _goNobody;
     Ref<Image> _rankingGiftBoxImage;
     Ref<Text> _myRewardBtnText;
     Ref<Node> _leftRewardShowBtn;
     Ref<Node> _rightRewardShowBtn;
     std::vector<Ref<RewardGroup>> _rankRewardIcon;
 
+    bool _hasBanner = false;
     int _rankRewardIndex = -1;  // the tier shown
     int _myRankIndex = -1;      // the player's own; -1 while unranked
 };

@@ -17,9 +17,9 @@ PopupBlockBreak: use=Events/Popup title=28 scene=harvest colour=berry ribbon=gre
   Panel:
     Paper:
       Mission: anchor=top pos=0,-340
-        Gauge: use=Kit/Gauge colour=berry pos=-8,0 size=440,52
-        Heart: use=Kit/Picture sprite=items/point pos=-238,2 size=88
         Glow: use=Kit/Glow width=170 pos=236,4
+        Gauge: use=Kit/Gauge colour=berry pos=-22,0 size=416,52
+        Heart: use=Kit/Picture sprite=items/point pos=-238,2 size=88
         Prize: use=Kit/Reward info=Info pos=236,8 size=92
       Well: use=Kit/Inset anchor=top pivot=0.5,1 pos=0,-402 size=592,516
       List: use=Kit/Viewport anchor=top pivot=0.5,1 pos=0,-408 size=588,504
@@ -48,19 +48,20 @@ PopupGoldpass: use=Events/Popup title=39 scene=pass colour=plum ribbon=amber hei
         Activated: use=Kit/Label text=75 color=#7a35b0 pos=166,0 size=240,48
       Well: use=Kit/Inset anchor=top pivot=0.5,1 pos=0,-460 size=596,490
       List: use=Kit/Viewport anchor=top pivot=0.5,1 pos=0,-465 size=588,480
-        Content: size=0,600
-          + GoldpassScroll
-          for y in [0 120 240 360 480]
+        Content: size=0,720
+          + GoldpassScroll _lastExtraArea=100
+          for y in [0 120 240 360 480 600]
             Row$y: use=Events/TierRow info=Info anchor=top pos=0,-$y
+          Bonus: use=Kit/Body text=49 font=26 anchor=top pos=0,-766 size=540,84
   Flights:
   Block: anchor=fill active=false
     + Image color=#00000000
   Info: use=Kit/RewardInfo
-  Offer: use=Events/Popup title=39 scene=pass colour=amber ribbon=plum height=980 footer=160 active=false
+  Offer: use=Events/Popup title=39 scene=pass colour=amber ribbon=plum height=1070 footer=160 active=false
     Panel:
       Paper:
-        Message: use=Kit/Body text=47 font=30 anchor=top pos=0,-342 size=560,92
-        Benefits: use=Kit/Column spacing=6 anchor=top pos=0,-562
+        Message: use=Kit/Body text=47 anchor=top pos=0,-356 size=560,110
+        Benefits: use=Kit/Column spacing=10 anchor=top pos=0,-620
           Rewards: use=Events/Benefit sprite=items/chest_3 text=51
           Medals: use=Events/Benefit sprite=items/medal text=52
           Name: use=Events/Benefit sprite=events/trophy text=50
@@ -124,8 +125,8 @@ PopupSafebox: use=Events/Popup title="" scene=safe colour=amber ribbon=teal heig
 
 PopupRank: use=Events/Popup title=20 scene=rank colour=teal ribbon=amber height=1070 footer=126 help=OnClickBtnHelp
     timer=false
-  + PopupRank _goTime=Timer _txtTime=Timer/Value _myRank=Mine _rankScroll=List/Content _rankingGiftBoxImage=Chest
-      _myRewardBtnText=Tier _leftRewardShowBtn=Better _rightRewardShowBtn=Worse
+  + PopupRank _goTime=Timer _txtTime=Timer/Value _myRank=Mine _rankScroll=List/Content _goNobody=Nobody
+      _rankingGiftBoxImage=Chest _myRewardBtnText=Tier _leftRewardShowBtn=Better _rightRewardShowBtn=Worse
       _rankRewardIcon=[Prize0 Prize1 Prize2 Prize3 Prize4 Prize5 Prize6 Prize7]
   Panel:
     Paper:
@@ -143,6 +144,9 @@ PopupRank: use=Events/Popup title=20 scene=rank colour=teal ribbon=amber height=
             + RewardGroup _rewardImage=. _rewardNum=Count
             Count: use=Kit/Number font=22 pos=0,-32 size=80,34
       Well: use=Kit/Inset anchor=top pivot=0.5,1 pos=0,-382 size=596,480
+        Nobody:
+          Cup: use=Kit/Picture sprite=events/trophy pos=0,30 size=130
+          Message: use=Kit/Label text=2804 font=30 pos=0,-100 size=480,100
       List: use=Kit/Viewport anchor=top pivot=0.5,1 pos=0,-388 size=588,468
         Content: size=0,602
           + RankScroll

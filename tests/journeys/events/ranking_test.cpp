@@ -1,0 +1,95 @@
+#include "server/ranking.h"
+
+#include "services/ranking/qel_playfab_manager.h"
+#include "tests/journeys/events/live_events.h"
+
+namespace gh {
+namespace {
+
+class RankingPopup : public LiveEvents {
+protected:
+    RankingPopup() { ComeHome(); }
+
+    // They score 2, 4, 6 and so on.
+    void AddRivals(int count) const {
+        for (int i = 1; i <= count; ++i) {
+            const WireClient rival = Visitor(fmt::format("rival{}", i));
+            rival.Rename(fmt::format("Rival{}", i));
+            rival.Submit(2 * i * QelPlayfabManager::_timeWeight,
+                         static_cast<int>(server::WeekAt(kMondayMorning)));
+        }
+    }
+    void Score(int medals) {
+        QelPlayfabManager::Instance().SubmitLeaderboard(medals, false);
+        Settle();
+    }
+    void OpenRanking() {
+        QelPlayfabManager::Instance().IsFirstLogin = false;
+        Press("ShowRankPopup");
+        game->UntilPopup("PopupRank");
+        Settle();
+    }
+
+    const std::string mine = "PopupRank/Panel/Footer/Mine/";
+    const std::string tier = "PopupRank/Panel/Paper/Scene/Tier";
+    const std::string firstRow = "PopupRank/Panel/Paper/List/Content/Row43/";
+};
+
+TEST_F(RankingPopup, ScrollsThroughAHundredAccountsAndBrowsesTheTiers) {
+    AddRivals(99);
+    Score(177);
+    OpenRanking();
+    EXPECT_TRUE(IsShown(firstRow + "Banner"));
+    EXPECT_TRUE(Shows("Rival99"));
+    EXPECT_EQ(TextAt(mine + "Place"), "12");
+    EXPECT_EQ(TextAt(mine + "Score"), "177");
+
+    EXPECT_EQ(TextAt(tier), "My reward");
+    EXPECT_TRUE(Shows("X250"));
+    Press("OnClickBtnBeforeReward");
+    EXPECT_EQ(TextAt(tier), "Everyone else");
+    EXPECT_FALSE(game->CanClick("OnClickBtnBeforeReward"));
+    while (game->CanClick("OnClickBtnNextReward")) Press("OnClickBtnNextReward");
+    EXPECT_EQ(TextAt(tier), "Top 1");
+    EXPECT_TRUE(Shows("X3000"));
+
+    for (int swipe = 0; swipe < 30; ++swipe) game->Run("drag 360 1000 360 620");
+    Settle();
+    EXPECT_TRUE(Shows("Rival1"));
+    EXPECT_TRUE(Shows("100"));
+}
+
+TEST_F(RankingPopup, ItsBannerSellsThePassWhichGildsTheOwnLine) {
+    AddRivals(2);
+    Score(3);
+    OpenRanking();
+    EXPECT_TRUE(IsShown(mine + "Medal2"));
+    EXPECT_FALSE(IsShown(mine + "Place"));
+    PressAndSettle("OnClickGoldPassBanner");
+    Back();
+    EXPECT_THAT(Popups(), testing::ElementsAre("PopupRank"));
+
+    Press("OnClickGoldPassBanner");
+    Press("PurchaseGoldPass");
+    PressAndSettle("Accept");
+    EXPECT_FALSE(IsShown(firstRow + "Banner"));
+    EXPECT_EQ(TextAt(firstRow + "Line/Name"), "Rival2");
+    EXPECT_FALSE(IsShown(firstRow + "Line/Gilded"));
+    EXPECT_TRUE(IsShown("PopupRank/Panel/Paper/List/Content/Row129/Line/Gilded"));
+    EXPECT_TRUE(IsShown(mine + "Gilded"));
+}
+
+TEST_F(RankingPopup, AnUnrankedPlayerHasNoTierAndTheWeeksEndClosesIt) {
+    OpenRanking();
+    EXPECT_EQ(TextAt(mine + "Place"), "-");
+    EXPECT_EQ(TextAt(tier), "Top 1");
+    EXPECT_TRUE(Shows("6d 14h"));
+    EXPECT_FALSE(IsShown("RightEdge/Rank/Face/Notice"));
+    game->Advance(7 * kDay);
+    Settle();
+    EXPECT_FALSE(IsOpen("PopupRank"));
+    EXPECT_TRUE(IsShown("RightEdge/Rank/Face/Notice"));
+}
+
+}  // namespace
+}  // namespace gh

@@ -1,3 +1,4 @@
+#include "tests/board/random_stage.h"
 #include "tests/board/stage_world.h"
 #include "tools/stage_compiler/stage_compiler.h"
 
@@ -128,7 +129,6 @@ TEST(StageReader, RefusesWhatIsOutOfRangeAndSaysWhere) {
         {31, 4, "for a direction"},
         {33, 81, "byte 33: 81 is out of range for a cell"},
         {41, 0, "the cell is listed twice"},
-        {35, 0x05, "two objects that move"},
         {40, 0x14, "unknown cell type"},
         {59, 200, "byte 59"},
         {56, 0x00, ""},  // the stone's cell falls back into the warp that feeds it
@@ -146,9 +146,24 @@ TEST(StageReader, RefusesWhatIsOutOfRangeAndSaysWhere) {
     for (std::size_t size = 0; size < whole.size(); ++size) {
         EXPECT_THROW(ReadStageFile(std::span(whole).first(size), "sample"), StageError) << size;
     }
-    Bytes strayPair = whole;
+}
+
+TEST(StageReader, TakesWhatIsOddButDoesNoHarm) {
+    Bytes strayPair = SampleFile();
     strayPair[58] = 3;
+    strayPair[59] = 255;
     EXPECT_THAT(ReadStageFile(strayPair, "sample").pairs, testing::IsEmpty());
+
+    // The stone's cell faces the hole that its warp starts from, so nothing can go round.
+    Bytes warpFromAHole = SampleFile();
+    warpFromAHole[61] = 19;
+    EXPECT_NO_THROW(ReadStageFile(warpFromAHole, "sample"));
+
+    Bytes jewelAndLamp = SampleFile();
+    jewelAndLamp[35] = 0x05;
+    jewelAndLamp.push_back(0xff);
+    const CellContents cell = ReadStageFile(jewelAndLamp, "sample").maps.front().Contents().front();
+    EXPECT_TRUE(cell.kinds.Has(QelGOType::Bomb) && cell.kinds.Has(QelGOType::Lamp));
 }
 
 TEST_F(StageLoading, ARefusedStageTakesNothingFromThePools) {
@@ -165,6 +180,15 @@ TEST_F(StageLoading, ARefusedStageTakesNothingFromThePools) {
         EXPECT_EQ(Pools().out, 0);
     }
     Load("map: r r r / . . . / . . . ; over: . i . / . . . / . . .");
+}
+
+TEST_F(StageLoading, OneColourThatOutweighsTheRestStillFillsAMap) {
+    std::string source = "colours red=255 green=1 blue=1 ; map";
+    for (int y = 0; y < kMapSide; ++y) source += " / . . . . . . . . .";
+    for (int run = 0; run < 10; ++run) {
+        ASSERT_NO_THROW(Load(source));
+        EXPECT_FALSE(HasLine(Stage().NowMap().Contents()));
+    }
 }
 
 TEST_F(StageLoading, EachLoopOfTheStagesCutsTheMovesDownToAMinimum) {

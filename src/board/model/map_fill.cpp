@@ -9,8 +9,6 @@ namespace {
 
 // A full map takes about two hundred steps.
 constexpr int kMostSteps = 200'000;
-// More draws than this for one cell mean that its neighbours rule out every colour.
-constexpr int kMostDraws = 50;
 // The key's distance to the cell before: in a row, then in a column.
 constexpr int kStrides[] = {1, kMapSide};
 
@@ -44,11 +42,17 @@ private:
 
     bool FillBlock(int key) {
         if (_cells[key].colour != kUndrawnColour) return true;
-        for (int draw = 0; draw < kMostDraws; ++draw, ++_steps) {
+        const auto tryColour = [&](int colour) {
+            _cells[key].colour = colour;
+            return std::ranges::none_of(kStrides, [&](int stride) { return EndsLine(key, stride); });
+        };
+        // Asked first, since no number of draws tells a colour that is rare from none.
+        if (std::ranges::none_of(_weights.DrawableSlots(), tryColour)) return false;
+        for (; _steps < kMostSteps; ++_steps) {
             BySlot<int> destroyed{};
-            _cells[key].colour = _weights.Draw(_random, destroyed, false);
-            const auto endsLine = [&](int stride) { return EndsLine(key, stride); };
-            if (_cells[key].colour >= 0 && std::ranges::none_of(kStrides, endsLine)) return true;
+            const int colour = _weights.Draw(_random, destroyed, false);
+            if (colour < 0) return false;
+            if (tryColour(colour)) return true;
         }
         return false;
     }

@@ -23,7 +23,8 @@ public:
             _waysOn[key].push_back(next.GetIndex());
         }
         for (const WarpPair& pair : file.pairs) {
-            if (pair.LiesOn(map)) _waysOn[pair.outCell.GetIndex()].push_back(pair.inCell.GetIndex());
+            const int out = pair.outCell.GetIndex();
+            if (pair.LiesOn(map) && cells[out].isVisible) _waysOn[out].push_back(pair.inCell.GetIndex());
         }
     }
 
@@ -149,12 +150,6 @@ private:
         for (int bit = 0; bit < std::ssize(objects); ++bit) {
             if (Bits(present, bit, 1)) cell.objects.push_back(objects[bit]);
         }
-        const auto isMovable = [](QelGOType type) {
-            return IsJewel(type) || type == Lamp || type == TeddyBear;
-        };
-        if (std::ranges::count_if(cell.objects, isMovable, &CellRecord::Object::type) > 1) {
-            Fail("the cell has two objects that move");
-        }
     }
 
     void LoadCellFlags(CellRecord& cell) {
@@ -167,8 +162,13 @@ private:
 
     void LoadPairs(bool isNormalOut) {
         for (int count = Byte("the number of warps"); count > 0; --count) {
-            const WarpPair pair{Byte("a warp"), Key(), Byte("a warp"), Key(), isNormalOut};
-            if (std::max(pair.inMap, pair.outMap) < std::ssize(_file.maps)) _file.pairs.push_back(pair);
+            const int start = _position;
+            int bytes[4];
+            for (int& byte : bytes) byte = Byte("a warp");
+            // Its cells are not judged: a pair that names a map which is not there is just left out.
+            if (std::max(bytes[0], bytes[2]) >= std::ssize(_file.maps)) continue;
+            _position = start;
+            _file.pairs.push_back({Byte("a warp"), Key(), Byte("a warp"), Key(), isNormalOut});
         }
     }
 

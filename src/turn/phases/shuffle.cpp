@@ -60,8 +60,10 @@ Routine QelStage::ShuffleRoutine() {
     co_await Seconds(GameManager::Instance().LevelDesignSettings().ShuffleDelayTime());
 
     const MapContents map = NowMap().Contents();
+    CellList cells = UncoveredPlainJewels();
+    std::erase_if(cells, [&](CellIndex index) { return CellAt(index).IsConatinObjectType(QelGOType::Lamp); });
     std::vector<Glide> glides;
-    if (!IsGameOver(map, _spawnWeights.DrawableSlots())) glides = Shuffling(map, UncoveredPlainJewels());
+    if (!IsGameOver(map, _spawnWeights.DrawableSlots())) glides = Shuffling(map, cells);
     if (glides.empty()) {
         _host->SetState(PlayState::Fail);
         _host->ShowMoveEndPopup(MoveEndReason::NoMoveLeft);

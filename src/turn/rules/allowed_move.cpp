@@ -3,6 +3,14 @@
 #include "board/map/qel_cell.h"
 
 namespace gh {
+namespace {
+
+// A stage may start with a lamp or a teddy behind a jewel, and a cell holds only one of each kind.
+bool HasRoomFor(const QelCell& cell, QelGOType arriving) {
+    return arriving == cell.GetMoveAbleType() || !cell.IsConatinObjectType(arriving);
+}
+
+}  // namespace
 
 bool IsMoveAllowed(const QelCell& cell, CellIndex direction, ITEM_TYPE item) {
     using enum ITEM_TYPE;
@@ -14,7 +22,8 @@ bool IsMoveAllowed(const QelCell& cell, CellIndex direction, ITEM_TYPE item) {
     if (!target || !target->IsVisibleBoard() || target->IsContainLayerObject(ObjectLayerType::Block))
         return false;
     if (item == ITEM_GLOVE && target->IsEmptyRegion()) return false;
-    return cell.IsContainMoveAbleObject() && !cell.IsCovered();
+    return cell.IsContainMoveAbleObject() && !cell.IsCovered() &&
+           HasRoomFor(cell, target->GetMoveAbleType()) && HasRoomFor(*target, cell.GetMoveAbleType());
 }
 
 }  // namespace gh

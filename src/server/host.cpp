@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "server/accounts.h"
+#include "server/connection.h"
 #include "server/players.h"
 #include "server/ranking.h"
 #include "server/rewards.h"
@@ -19,7 +20,8 @@ using httplib::Response;
 using nlohmann::json;
 
 constexpr std::size_t kLargestRequest = 1 << 20;
-constexpr int kIdleSeconds = 2;
+// Each connection holds one, and a browser opens half a dozen that it may never use.
+constexpr std::size_t kWorkers = 32;
 
 enum class Kind { Games, Login, WithTicket };
 
@@ -94,9 +96,18 @@ std::string TicketOf(const Request& request) {
     return header.starts_with(kScheme) ? header.substr(kScheme.size()) : "";
 }
 
+bool IsLoopback(std::string_view host) {
+    return host == "127.0.0.1" || host == "localhost" || host == "::1" || host == "[::1]";
+}
+
+// A web page whose own name was pointed at this machine gets here too, as does a proxy; but they ask for
+// another host.
+bool AsksForLoopback(const Request& request) {
+    const std::string host = request.get_header_value("Host");
+    return IsLoopback(host) || IsLoopback(host.substr(0, host.rfind(':')));
+}
+
 HostOptions WithDefaults(HostOptions options) {
-    if (!options.trustsNames)
-        options.trustsNames = options.address == "127.0.0.1" || options.address == "::1";
     if (!options.clock) options.clock = [] { return std::time(nullptr); };
     return options;
 }
@@ -117,6 +128,7 @@ public:
 
     ~Listener() override {
         stop();
+        _stopping.Raise();
         _thread.join();
     }
 
@@ -126,9 +138,7 @@ private:
     void Configure() {
         set_tcp_nodelay(true);
         set_payload_max_length(kLargestRequest);
-        // A kept connection would hold a worker, and hold up the stop.
-        set_keep_alive_max_count(1);
-        set_keep_alive_timeout(kIdleSeconds);
+        new_task_queue = [] { return std::make_unique<httplib::ThreadPool>(kWorkers).release(); };
         // The default would share a busy port silently.
         set_socket_options([](socket_t socket) {
             const int yes = 1;
@@ -136,6 +146,17 @@ private:
         });
         set_exception_handler(ReportException);
         set_error_handler(Handler(GiveReason));
+    }
+
+    // One request to a connection, since a kept one would hold a worker.
+    bool process_and_close_socket(socket_t socket) override {
+        Connection connection(socket, _stopping);
+        bool isClosed = false;
+        return process_request(connection, /*close_connection=*/true, isClosed, [&](Request& request) {
+            connection.BeginBody();
+            // The library would build, in memory, a copy of the answer for each of thousands of ranges.
+            request.ranges.clear();
+        });
     }
 
     void Bind() {
@@ -169,10 +190,12 @@ private:
         }
         Post("/oauth/authorize", [this](const Request& request, Response& response) {
             response.set_redirect(
-                Transact([&](Call& call) { return AuthorizeInBrowser(call, FormBody(request)); }), 303);
+                Transact(request, [&](Call& call) { return AuthorizeInBrowser(call, FormBody(request)); }),
+                303);
         });
         Post("/QuenlorGameData/GameReward.aspx", [this](const Request& request, Response& response) {
-            const json reply = Transact([&](Call& call) { return ClaimReward(call, FormBody(request)); });
+            const json reply =
+                Transact(request, [&](Call& call) { return ClaimReward(call, FormBody(request)); });
             response.set_content(reply.dump(), "text/plain");
         });
     }
@@ -195,7 +218,7 @@ private:
 
     json Perform(const Operation& operation, const Request& request) {
         const json body = JsonBody(request);
-        const json data = Transact([&](Call& call) {
+        const json data = Transact(request, [&](Call& call) {
             if (operation.kind == Kind::WithTicket) call.player = PlayerOfTicket(call, TicketOf(request));
             return operation.run(call, body);
         });
@@ -203,9 +226,10 @@ private:
     }
 
     // The answer is sent only after the commit, so what was acknowledged survives a kill.
-    json Transact(const std::function<json(Call&)>& work) {
+    json Transact(const Request& request, const std::function<json(Call&)>& work) {
+        const bool isLocal = IsLoopback(_options.address) && AsksForLoopback(request);
         const std::scoped_lock lock(_mutex);
-        Call call{_database, _options.clock(), *_options.trustsNames};
+        Call call{_database, _options.clock(), _options.trustsNames.value_or(isLocal)};
         DeleteExpiredPlayers(call);
         Database::Transaction transaction(_database);
         json result = work(call);
@@ -217,6 +241,7 @@ private:
     Site _site;
     std::mutex _mutex;
     Database _database;
+    StopSignal _stopping;
     std::thread _thread;
 };
 

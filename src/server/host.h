@@ -18,7 +18,8 @@ struct HostOptions {
     std::string address = "127.0.0.1";
     // 0 picks a free one.
     int port = 0;
-    // Whether naming an account is enough to sign in to it. None: only when listening on loopback.
+    // Whether naming an account is enough to sign in to it. None: only when listening on loopback, and
+    // for a request that is addressed to it.
     std::optional<bool> trustsNames;
     // Unix seconds, read from the host's own threads. Empty: the system's clock.
     std::function<std::int64_t()> clock;

@@ -173,6 +173,13 @@ TEST_F(MainScreen, LastWeeksWinnerIsPaidTheFirstTierOnce) {
     Press("ShowRankPopup");
     game->UntilPopup("PopupRank");
     EXPECT_EQ(Player().Gold(), gold + 3000);
+
+    // The host goes on reporting last week's place, to this run and to the next.
+    GoHome();
+    Press("ShowRankPopup");
+    game->UntilPopup("PopupRank");
+    EXPECT_EQ(Game()._LeaderboardData.PreviousRank, 0);
+    EXPECT_EQ(Player().Gold(), gold + 3000);
 }
 
 TEST_F(MainScreen, TheRewardPanelSkipsAnEmptyListUnpacksBundlesAndPagesByTwelve) {

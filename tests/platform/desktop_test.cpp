@@ -1,6 +1,7 @@
 #include "platform/desktop/desktop.h"
 
 #include <gmock/gmock.h>
+#include <sys/wait.h>
 
 #include "core/ui/input_manager.h"
 #include "engine/draw/screen.h"
@@ -259,6 +260,25 @@ TEST_F(DesktopTest, ReportsAreJsonLinesInAFileOfBoundedSize) {
     std::uintmax_t total = 0;
     for (const auto& file : fs::directory_iterator(data.Path())) total += file.file_size();
     EXPECT_LT(total, 1'200'000);
+}
+
+TEST(SystemDesktop, HandsItsTextsToTheDesktopsProgramsUntouchedByAShell) {
+    const TemporaryFolder programs;
+    for (const char* name : {"xdg-open", "notify-send"}) {
+        programs.Write(name, "#!/bin/sh\nprintf '%s|' \"$@\" > \"$0.said\"\n");
+        fs::permissions(programs.Path() / name, fs::perms::owner_all);
+    }
+    const std::string path = std::getenv("PATH");
+    ::setenv("PATH", programs.Path().c_str(), 1);
+    const auto desktop = MakeSystemDesktop();
+    desktop->Open("http://holt.example/?a=1&b=$(exit) ;");
+    desktop->Notify("", "--help");
+    ::setenv("PATH", path.c_str(), 1);
+
+    while (::wait(nullptr) > 0) continue;
+    EXPECT_EQ(ReadWholeFile(programs.Path() / "xdg-open.said"), "http://holt.example/?a=1&b=$(exit) ;|");
+    EXPECT_EQ(ReadWholeFile(programs.Path() / "notify-send.said"),
+              "--app-name=Glimmerholt|--|Glimmerholt|--help|");
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <condition_variable>
+#include <list>
 
 #include "tests/server/server_process.h"
 #include "tests/server/wire_client.h"
@@ -20,6 +22,34 @@ constexpr int kDay = 86400;
 constexpr int kFriday = 1'800'000'000;  // 2027-01-15 08:00 UTC
 constexpr int kNextMonday = 1'800'230'400;
 constexpr int kWeek = 2975;
+
+// A connection that sends what no HTTP client would.
+class RawVisitor {
+public:
+    RawVisitor(int port, std::string_view bytes) {
+        const sockaddr_in address{
+            .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        EXPECT_EQ(::connect(_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        Send(bytes);
+    }
+    ~RawVisitor() { ::close(_socket); }
+    RawVisitor(const RawVisitor&) = delete;
+
+    void Send(std::string_view bytes) const { ::send(_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+    bool IsOpen() const {
+        char first = 0;
+        return ::recv(_socket, &first, 1, MSG_PEEK | MSG_DONTWAIT) < 0 && errno == EAGAIN;
+    }
+    // Its beginning; empty when the host hangs up without one.
+    std::string Answer() const {
+        std::string answer(64, '\0');
+        answer.resize(std::max<ssize_t>(::recv(_socket, answer.data(), answer.size(), 0), 0));
+        return answer;
+    }
+
+private:
+    int _socket = ::socket(AF_INET, SOCK_STREAM, 0);
+};
 
 class HostTest : public testing::Test {
 protected:
@@ -90,6 +120,20 @@ TEST_F(HostTest, AnAccountNeedsItsSecretUnlessNamesAreTrusted) {
     EXPECT_EQ(statusOfImpostor(), 401);
     EXPECT_EQ(Device("ann").AskForCode().status, 200)
         << "the trusted visit must not have replaced the secret";
+}
+
+TEST_F(HostTest, TrustsNoNameFromAPageThatWasPointedAtLoopback) {
+    Player("ann");
+    const auto statusFor = [&](const char* hostHeader) {
+        const json impostor{{"account", "ann"}, {"secret", std::string(32, 'x')}};
+        return Web().Post("/games/code", {{"Host", hostHeader}}, impostor.dump(), "application/json")->status;
+    };
+    Start(std::nullopt);
+    for (const char* own : {"localhost:1", "127.0.0.1", "[::1]:1"}) EXPECT_EQ(statusFor(own), 200) << own;
+    for (const char* other : {"evil.example:1", "127.0.0.1.evil.example", "localhost.evil.example:1"})
+        EXPECT_EQ(statusFor(other), 401) << other;
+    Start(true);
+    EXPECT_EQ(statusFor("holt.example"), 200) << "the operator's word holds";
 }
 
 TEST_F(HostTest, StoresNoSecretAndOnlyForItsOwner) {
@@ -232,6 +276,36 @@ TEST_F(HostTest, RefusesBadRequestsWithAReasonAndChangesNothing) {
     EXPECT_EQ(ann.Login()["userData"], (json{{"items", "kept"}}));
     EXPECT_EQ(ann.Ranking()["rankList"], json::array());
     EXPECT_EQ(ann.Ranking()["isDelete"], false);
+}
+
+TEST_F(HostTest, NoHeadCanMakeItHoardMemory) {
+    const auto ranged = Web().Get("/ts", {{"Range", "bytes=0-,0-,0-"}});
+    EXPECT_EQ(std::pair(ranged->status, ranged->body), std::pair(200, std::string("1800000000")));
+
+    std::string headers;
+    for (int i = 0; i < 5000; ++i) headers += "a: b\r\n";
+    EXPECT_THAT(RawVisitor(host->Port(), "GET /ts HTTP/1.1\r\n" + headers).Answer(), HasSubstr("400 Bad"));
+    EXPECT_THAT(RawVisitor(host->Port(), "GET /" + std::string(30'000, 'a')).Answer(), HasSubstr("414 URI"));
+}
+
+TEST_F(HostTest, AnswersAndStopsWithoutWaitingForIdleVisitors) {
+    std::list<RawVisitor> idle;
+    for (int i = 0; i < 12; ++i) idle.emplace_back(host->Port(), "GET /t");
+    EXPECT_EQ(Web().Get("/ts")->status, 200);
+    for (const RawVisitor& visitor : idle) EXPECT_TRUE(visitor.IsOpen()) << "it was waited out";
+
+    // A host that waited for the rest of this request would answer it.
+    const RawVisitor unfinished(host->Port(), "GET /t");
+    Web().Get("/ts");
+    const std::jthread finisher([&](std::stop_token hostHasGone) {
+        std::mutex mutex;
+        std::unique_lock lock(mutex);
+        std::condition_variable_any().wait_for(lock, hostHasGone, std::chrono::seconds(2),
+                                               [] { return false; });
+        unfinished.Send("s HTTP/1.1\r\n\r\n");
+    });
+    host.reset();
+    EXPECT_EQ(unfinished.Answer(), "");
 }
 
 TEST_F(HostTest, ServesFilesFromItsFoldersOnly) {

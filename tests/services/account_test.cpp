@@ -266,9 +266,29 @@ TEST_F(Account, TheBrowsersLinkMayStartALaterRun) {
     const std::string page = RecordingDesktop::Instance().opened.at(0).substr(host.Url().size());
     const auto answer = httplib::Client(host.Url()).Post(page, httplib::Params{{"account", "ann"}});
     options.platform.launchLink = answer->get_header_value("Location");
-    Boot();
+
+    Start();
+    game->StepUntil([] { return SocialManager::Instance().Listener(); }, "the start-up");
+    game->StepUntil(
+        [] {
+            return PlayFabManager::Instance().LastLogin == PlayFabManager::LoginType::GooglePlayGamesService;
+        },
+        "the start-up's own login");
+    EXPECT_EQ(PlayFabManager::Instance().PlayFabId, annId) << "it overtook the link";
+    Settle();
     EXPECT_EQ(Player().UserId(), annId);
-    EXPECT_EQ(PlayFabManager::Instance().PlayFabId, annId);
+    EXPECT_FALSE(SocialManager::Instance().IsSigning);
+}
+
+TEST_F(Account, AStaleLinkLeavesTheStartUpToItsOwnAccount) {
+    Boot();
+    const std::string ownId = Player().UserId();
+    PlayFabDeeplinkManager::LaunchBrowserAuth();
+    options.platform.launchLink = "glimmerholt://signin?code=expired&state=" +
+                                  QueryValue(RecordingDesktop::Instance().opened.at(0), "state");
+    Boot();
+    EXPECT_EQ(PlayFabManager::Instance().PlayFabId, ownId);
+    EXPECT_TRUE(IsSignedIn());
 }
 
 TEST_F(Account, ADeletionIsAnnouncedAtEachStartUntilItIsUndone) {

@@ -15,21 +15,13 @@ namespace {
 // A preference, since the link may come back to a later run.
 constexpr char kStatePreference[] = "KVD_OAUTH_STATE";
 
-void LoadAccountAndLink(const LoginResult& result) {
-    auto* listener = dynamic_cast<SocialListener*>(SocialManager::Instance().Listener());
-    if (!listener) return;
-    listener->OnPlayFabSignInSuccess(result);
-    World::Current().Service<GamesService>().RequestServerAuthCode(
-        [](const std::string& code) { PlayFabManager::Instance().LinkGooglePlayGamesService(code); });
-}
-
 }  // namespace
 
 void PlayFabDeeplinkManager::OnCreated() {
     if (!KeepAsOnlyInstance()) return;
     auto& device = World::Current().Service<Device>();
-    device.OnDeepLink.Add(this, OnDeepLink);
-    OnDeepLink(device.LaunchLink());
+    device.OnDeepLink.Add(this, [this](const std::string& link) { OnDeepLink(link); });
+    _isLinking = OnDeepLink(device.LaunchLink());
 }
 
 void PlayFabDeeplinkManager::LaunchBrowserAuth() {
@@ -48,15 +40,34 @@ void PlayFabDeeplinkManager::LaunchBrowserAuth() {
 }
 
 // Anyone can send a link, and one that was obeyed would hand this device's account to its sender.
-void PlayFabDeeplinkManager::OnDeepLink(const std::string& link) {
+bool PlayFabDeeplinkManager::OnDeepLink(const std::string& link) {
     auto& preferences = World::Current().Service<Preferences>();
     const std::string code = QueryValue(link, "code");
     const std::string state = QueryValue(link, "state");
-    if (code.empty() || state.empty() || state != preferences.GetString(kStatePreference)) return;
+    if (code.empty() || state.empty() || state != preferences.GetString(kStatePreference)) return false;
 
     preferences.Remove(kStatePreference);
-    PlayFabManager::Instance().SignInGoogle(code, false, LoadAccountAndLink,
-                                            SocialListener::OnPlayFabSignInFailed);
+    PlayFabManager::Instance().SignInGoogle(
+        code, false, WhileAlive(this, [this](const LoginResult& result) { LoadAccountAndLink(result); }),
+        WhileAlive(this, [this](const BackendError& error) {
+            _isLinking = false;
+            SocialListener::OnPlayFabSignInFailed(error);
+        }));
+    return true;
+}
+
+void PlayFabDeeplinkManager::LoadAccountAndLink(const LoginResult& result) {
+    const auto end = [this](const auto&...) { _isLinking = false; };
+    auto* listener = dynamic_cast<SocialListener*>(SocialManager::Instance().Listener());
+    if (!listener) return end();
+
+    World::Current().Service<GamesService>().RequestServerAuthCode(
+        WhileAlive(this, [this, end](const std::string& code) {
+            if (code.empty()) return end();
+            PlayFabManager::Instance().LinkGooglePlayGamesService(code, WhileAlive(this, end),
+                                                                  WhileAlive(this, end));
+        }));
+    listener->OnPlayFabSignInSuccess(result);
 }
 
 }  // namespace gh

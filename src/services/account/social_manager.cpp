@@ -1,7 +1,6 @@
 #include "services/account/social_manager.h"
 
 #include "core/game/game_manager.h"
-#include "platform/outside/games_service.h"
 #include "services/account/playfab_deeplink_manager.h"
 #include "services/account/playfab_manager.h"
 #include "services/ranking/qel_playfab_manager.h"
@@ -10,25 +9,26 @@ namespace gh {
 
 void SocialManager::Initialize(std::unique_ptr<ISocialListener> listener) {
     _listener = std::move(listener);
-    SignIn(false, true);
     PlayFabDeeplinkManager::Instance();
+    SignIn(false, true);
 }
 
 void SocialManager::SignIn(bool isLinkPlayFab, bool isSilently) {
-    World::Current().Service<GamesService>().Authenticate(GamesService::Mode::Interactive,
-                                                          BeginAttempt(isLinkPlayFab, isSilently));
+    StartRoutine(Attempt(GamesService::Mode::Interactive, isLinkPlayFab, isSilently));
 }
 
 void SocialManager::SignInSilently() {
-    World::Current().Service<GamesService>().Authenticate(GamesService::Mode::Automatic,
-                                                          BeginAttempt(false, true));
+    StartRoutine(Attempt(GamesService::Mode::Automatic, false, true));
 }
 
-std::function<void(bool)> SocialManager::BeginAttempt(bool isLink, bool isSilently) {
-    IsSigning = _listener != nullptr;
-    return WhileAlive(this, [=, this](bool isSuccess) {
-        if (_listener) _listener->OnSignIn(isSuccess, isLink, isSilently);
-    });
+Routine SocialManager::Attempt(GamesService::Mode mode, bool isLink, bool isSilently) {
+    if (!_listener) co_return;
+    // A login that overtook the browser's would load the player whom this device is about to leave.
+    co_await Until([] { return !PlayFabDeeplinkManager::Instance().IsLinking(); });
+    IsSigning = true;
+    World::Current().Service<GamesService>().Authenticate(
+        mode,
+        WhileAlive(this, [=, this](bool isSuccess) { _listener->OnSignIn(isSuccess, isLink, isSilently); }));
 }
 
 void SocialManager::SignOut() {

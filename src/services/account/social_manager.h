@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/objects/manager.h"
+#include "platform/outside/games_service.h"
 
 namespace gh {
 
@@ -29,7 +30,7 @@ public:
 
 private:
     void OnCreated() override { KeepAsOnlyInstance(); }
-    std::function<void(bool)> BeginAttempt(bool isLink, bool isSilently);
+    Routine Attempt(GamesService::Mode mode, bool isLink, bool isSilently);
 
     std::unique_ptr<ISocialListener> _listener;
 };

@@ -169,6 +169,8 @@ private:
     void EndMatch(bool isMatchForSwap, bool isExistMatch);
 
     // phases/sweeps.cpp
+    static constexpr double kSweepPace = 0.1;  // between the cells of a brush, and between rings
+    CellList BrushedCells(CellIndex pivot, bool isLength) const;
     Routine LineBlockEffectRoutine(Ref<QelParticle> effect, bool isLength);
     Routine BombBlockEffectRoutine(Ref<QelParticle> effect, int reach);
     Routine BrushEffectRoutine(Ref<QelParticle> effect, bool isLength);

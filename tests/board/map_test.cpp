@@ -167,6 +167,19 @@ TEST_F(Board, TheHintFlashesUntilThePlayerActs) {
     EXPECT_EQ(picture.sortingOrder, usualOrder);
 }
 
+TEST_F(Board, AnOrangeBombShowsThatItIsArmed) {
+    Load("map: o*");
+    QelGO& bomb = *Cell(0, 0).Jewel();
+    const SpriteRenderer& cracks = Part(&bomb, "Hint");
+    Cell(0, 0).Hit();
+    Wait(1);
+    EXPECT_TRUE(cracks.IsShown() && cracks.sprite);
+    bomb.DestroySecondBomb(true);
+    Cell(0, 0).Forget(QelGOType::Bomb);
+    GetWorld().Step();
+    EXPECT_FALSE(cracks.IsShown());
+}
+
 TEST_F(Board, OnlyTheStreakIsHeardWhileAStageLoads) {
     Load("map: r");
     for (const PlayState state : {PlayState::Loading, PlayState::Idle}) {

@@ -1,3 +1,4 @@
+#include "board/objects/qel_particle.h"
 #include "tests/board/stage_world.h"
 
 // What a move destroys and makes, seen just before the first fall. Stones make good witnesses: only blasts
@@ -234,6 +235,25 @@ TEST_F(Hits, BlastsKeepTheirPace) {
     ASSERT_EQ(brush.size(), 3u);
     EXPECT_EQ(brush[0], 1);
     EXPECT_EQ(brush[2] - brush[1], 6);
+}
+
+TEST_F(Hits, TheBrushIsOverEachCellAsItIsHit) {
+    Start("# # # B / # # # # / # B # B2");
+    std::vector<float> misses;
+    CellSet seen;
+    harness.onFrame = [&] {
+        for (const CellIndex index : {CellIndex(3, 2), CellIndex(1, 0), CellIndex(3, 0)}) {
+            if (seen[index.GetIndex()] || !Stage().CellAt(index).IsEmptyRegion()) continue;
+            seen.set(index.GetIndex());
+            const bool isColumn = index.Y() == 2;
+            auto& pool = ObjectPoolManager::Instance().ObjectPoolParticle(
+                isColumn ? AnimationType::BrushVertical : AnimationType::BrushHorizontal);
+            const Node* head = pool.RunningObject().back()->GetNode().Find(isColumn ? "Turned/Head" : "Head");
+            misses.push_back(Distance(head->WorldPosition(), Stage().GetBlockPosition(index)));
+        }
+    };
+    harness.Play(Use(ITEM_CROSS_LINE, 3, 0));
+    EXPECT_THAT(misses, testing::AllOf(testing::SizeIs(3), testing::Each(testing::Lt(kCellSize / 3))));
 }
 
 TEST_F(Hits, ASweepThatOutlastsItsEffectStillHoldsThePhase) {

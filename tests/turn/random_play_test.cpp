@@ -14,6 +14,20 @@ int Setting(const char* name, int usual) {
     return text ? ParseInt(text).value_or(usual) : usual;
 }
 
+// Flips bits one at a time, and keeps each flip that the reader takes.
+void Scramble(std::vector<std::uint8_t>& bytes, Random& random) {
+    for (int flips = random.Range(10, 200); flips > 0; --flips) {
+        std::uint8_t& byte = bytes[random.Range(0, static_cast<int>(bytes.size()) - kMapCells)];
+        const int bit = 1 << random.Range(0, 8);
+        byte ^= bit;
+        try {
+            ReadStageFile(bytes, "scrambled");
+        } catch (const StageError&) {
+            byte ^= bit;
+        }
+    }
+}
+
 class RandomPlay : public StageWorld {
 protected:
     using StageWorld::StageWorld;
@@ -30,6 +44,25 @@ protected:
             harness.Unload();
             ASSERT_EQ(Pools().out, 0);
         }
+    }
+
+    // Mostly the hint; otherwise any swap or item that a player could try.
+    StageMove ChooseMove() {
+        const StageMove hinted = harness.HintedMove().value();
+        if (_random.Range(0, 4) > 0 && harness.IsAllowed(hinted)) return hinted;
+        for (;;) {
+            const int item = _random.Range(0, 8);
+            const StageMove move{CellIndex::FromKey(_random.Range(0, kMapCells)),
+                                 CellIndex::FourDirection[_random.Range(0, 4)],
+                                 item < 4 ? static_cast<ITEM_TYPE>(item) : ITEM_TYPE::ITEM_NONE};
+            if (harness.IsAllowed(move)) return move;
+        }
+    }
+
+    // Once the effects have played out, all that is out of the pools is on the board.
+    void CheckPools() {
+        for (int waits = 0; waits < 8 && Pools().out != ObjectsOnTheBoard(); ++waits) Wait(0.75f);
+        EXPECT_EQ(Pools().out, ObjectsOnTheBoard());
     }
 
     std::string history;
@@ -61,18 +94,6 @@ private:
             EXPECT_EQ(harness.shown.goals[i], std::max(Stage().MissionRetainValues()[i], 0));
         }
         EXPECT_THAT(log.Errors(), testing::IsEmpty());
-    }
-
-    // Mostly the hint; otherwise any swap or item that a player could try.
-    StageMove ChooseMove() {
-        if (_random.Range(0, 4) > 0) return harness.HintedMove().value();
-        for (;;) {
-            const int item = _random.Range(0, 8);
-            const StageMove move{CellIndex::FromKey(_random.Range(0, kMapCells)),
-                                 CellIndex::FourDirection[_random.Range(0, 4)],
-                                 item < 4 ? static_cast<ITEM_TYPE>(item) : ITEM_TYPE::ITEM_NONE};
-            if (harness.IsAllowed(move)) return move;
-        }
     }
 
     // Nothing but lamps may be hit during a fall.
@@ -131,12 +152,6 @@ private:
         return count;
     }
 
-    // Once the effects have played out, all that is out of the pools is on the board.
-    void CheckPools() {
-        for (int waits = 0; waits < 8 && Pools().out != ObjectsOnTheBoard(); ++waits) Wait(0.75f);
-        EXPECT_EQ(Pools().out, ObjectsOnTheBoard());
-    }
-
     Random _random;
     int _turns = 0;
     std::optional<int> _duringFall;
@@ -147,6 +162,34 @@ TEST_F(RandomPlay, EveryTurnLeavesASoundBoard) {
     for (const Outcome outcome :
          {Outcome::Ready, Outcome::SwappedBack, Outcome::Cleared, Outcome::OutOfMoves}) {
         EXPECT_GT(outcomes[outcome], 0) << ToInt(outcome);
+    }
+}
+
+// Files that no source compiles to: any objects stacked on a cell, stray pairs, goals that nothing can meet.
+TEST_F(RandomPlay, AnyFileThatLoadsCanBePlayed) {
+    const int seed = Setting("GLIMMERHOLT_RANDOM_SEED", 1);
+    RandomStages stages(seed);
+    Random random(seed);
+    for (int turns = Setting("GLIMMERHOLT_RANDOM_TURNS", 300); turns > 0 && !HasFailure();) {
+        stages.Next();
+        std::vector<std::uint8_t> bytes = bake::CompileStage(stages.Source());
+        Scramble(bytes, random);
+        try {
+            harness.Load(ReadStageFile(bytes, "scrambled"));
+        } catch (const StageError&) {
+            continue;
+        }
+        // Faults of design are logged as a stage loads.
+        expectedErrors = static_cast<int>(log.Errors().size());
+        SCOPED_TRACE(PictureOf(Stage().NowMap()));
+        Outcome outcome = harness.Continue(10);
+        for (; (outcome == Outcome::Ready || outcome == Outcome::SwappedBack) && turns > 0; --turns) {
+            outcome = harness.Play(ChooseMove());
+        }
+        if (outcome == Outcome::Cleared) outcome = harness.PlayBonus();
+        EXPECT_NE(outcome, Outcome::Unsettled);
+        EXPECT_THAT(log.Errors(), testing::SizeIs(expectedErrors));
+        CheckPools();
     }
 }
 

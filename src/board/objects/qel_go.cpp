@@ -201,8 +201,8 @@ void QelGO::SetHintAnimation(bool isMove, int moveDirection) {
     }
     _hintSpriteRenderer->sprite = BlockSprite(_info.HintSpriteName, _level);
     _hintSpriteRenderer->GetNode().SetActive(true);
-    _hint.Stop();
-    _hint = StartRoutine(HintRoutine());
+    _overlay.Stop();
+    _overlay = StartRoutine(HintRoutine());
 }
 
 }  // namespace gh

@@ -104,6 +104,7 @@ private:
     QelParticle* AimedDestroyParticle(bool isGraw);
 
     Routine HintRoutine();
+    Routine FuseRoutine();
 
     Ref<SpriteRenderer> _spriteRenderer;
     Ref<SpriteRenderer> _hintSpriteRenderer;
@@ -114,7 +115,7 @@ private:
     QelGOType _type = QelGOType::None;
     int _level = 0;
     DesignTables::BlockInfo _info;
-    RoutineHandle _hint;
+    RoutineHandle _overlay;  // drives the hint's picture
     bool _isSecondBomb = false;
     bool _isBigBomb = false;
     bool _isClipped = false;

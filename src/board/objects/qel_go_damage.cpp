@@ -108,7 +108,9 @@ void QelGO::HitRefrigerator() {
 
 void QelGO::SetSecondBomb() {
     _isSecondBomb = true;
-    if (QelParticle* look = _particleManager->HeldMakeParticle()) look->SubPlay();
+    if (QelParticle* look = _particleManager->HeldMakeParticle()) return look->SubPlay();
+    _overlay.Stop();
+    _overlay = StartRoutine(FuseRoutine());
 }
 
 void QelGO::DestroySecondBomb(bool isPlaySound) {

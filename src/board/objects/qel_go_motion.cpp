@@ -3,6 +3,7 @@
 #include "board/map/qel_cell.h"
 #include "board/objects/qel_go.h"
 #include "board/running_stage.h"
+#include "core/game/design_data.h"
 #include "core/game/game_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/draw/sprite_renderer.h"
@@ -57,6 +58,18 @@ Routine QelGO::HintRoutine() {
     _hintSpriteRenderer->GetNode().SetActive(false);
     SetSortingOrder(_info.Layer);
     _animator->SetBool("IsHint", false);
+}
+
+// The sixth colour has no effects of its own, so its armed bomb wears the cracks in the hint's place.
+Routine QelGO::FuseRoutine() {
+    constexpr float kThrobSpeed = 20;  // radians a second
+    _hintSpriteRenderer->sprite = DesignData::Instance().GetSprite("fx_fuse");
+    _hintSpriteRenderer->GetNode().SetActive(true);
+    for (float time = 0; _level >= 0; time += DeltaTime()) {
+        _hintSpriteRenderer->color = kWhite.WithAlpha(0.78f + 0.22f * std::cos(kThrobSpeed * time));
+        co_await NextFrame();
+    }
+    _hintSpriteRenderer->GetNode().SetActive(false);
 }
 
 }  // namespace gh

@@ -11,6 +11,18 @@ constexpr double kPlasmaLead = 0.7;
 // A brush starts and ends this far outside the map's square.
 constexpr float kBrushMargin = 2 * kCellSize;
 
+// A sweep spends no time on holes: how far that has put it ahead, `steps` cells after its first.
+Vec2 HolesSkipped(std::span<const CellIndex> cells, bool isLength, float steps) {
+    if (cells.empty()) return {};
+    const auto skippedAt = [&](int step) {
+        step = std::min(step, static_cast<int>(cells.size()) - 1);
+        const int place = isLength ? kMapSide - 1 - cells[step].Y() : cells[step].X();
+        return (isLength ? CellIndex::Down : CellIndex::Right).ToVector() * static_cast<float>(place - step);
+    };
+    const int whole = static_cast<int>(steps);
+    return Lerp(skippedAt(whole), skippedAt(whole + 1), steps - static_cast<float>(whole));
+}
+
 }  // namespace
 
 void QelStage::StartItem() {
@@ -72,8 +84,11 @@ Routine QelStage::BrushStroke(AnimationType brush, Vec2 from, Vec2 to, bool isGr
     effect.PivotIndex = _pivotIndex;
     effect.IsGraw = isGraw;
     effect.Play();
+    const bool isLength = brush == AnimationType::BrushVertical;
+    const CellList cells = BrushedCells(_pivotIndex, isLength);
     for (float time = 0; time < 1 && effect.IsRunningInBoard(); time += DeltaTime()) {
-        effect.SetPosition(Lerp(from, to, time));
+        const auto steps = static_cast<float>(time / kSweepPace);
+        effect.SetPosition(Lerp(from, to, time) + HolesSkipped(cells, isLength, steps));
         co_await NextFrame();
     }
     effect.Dispose(true);

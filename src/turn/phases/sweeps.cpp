@@ -7,8 +7,6 @@ namespace gh {
 namespace {
 
 constexpr int kFarthest = kMapSide - 1;
-// Between the cells of a brush, and between rings.
-constexpr double kSweepPace = 0.1;
 
 // Null for a hole, and beyond the grid.
 QelCell* BoardCell(const QelMap& map, CellIndex index) {
@@ -74,17 +72,23 @@ Routine QelStage::BombBlockEffectRoutine(Ref<QelParticle> effect, int reach) {
     effect->EndSweep();
 }
 
-// The whole column from the top, or the whole row from the left.
+// The whole column from the top, or the whole row from the left, without its holes.
+QelStage::CellList QelStage::BrushedCells(CellIndex pivot, bool isLength) const {
+    CellList cells;
+    for (int i = 0; i < kMapSide; ++i) {
+        const CellIndex index = isLength ? CellIndex(pivot.X(), kFarthest - i) : CellIndex(i, pivot.Y());
+        if (BoardCell(NowMap(), index)) cells.push_back(index);
+    }
+    return cells;
+}
+
 Routine QelStage::BrushEffectRoutine(Ref<QelParticle> effect, bool isLength) {
     const PhaseHold hold = _phaseHold;
-    const CellIndex pivot = effect->PivotIndex;
     bool isGraw = effect->IsGraw;
-    for (int i = 0; i < kMapSide; ++i) {
-        QelCell* cell =
-            BoardCell(NowMap(), isLength ? CellIndex(pivot.X(), kFarthest - i) : CellIndex(i, pivot.Y()));
-        if (!cell) continue;
-        cell->StartBrushHitParticle();
-        isGraw = Sweep(cell, isGraw);
+    for (const CellIndex index : BrushedCells(effect->PivotIndex, isLength)) {
+        QelCell& cell = CellAt(index);
+        cell.StartBrushHitParticle();
+        isGraw = Sweep(&cell, isGraw);
         co_await Seconds(kSweepPace);
     }
     effect->EndSweep();

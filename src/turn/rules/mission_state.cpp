@@ -122,7 +122,9 @@ bool MissionState::IsMoveMissionObject(int index) const {
 }
 
 bool MissionState::IsMatchMissionJewelry(int index, QelGOType type, int level) const {
-    return IsWanted(_stage.Missions.at(index).TargetJewelry, type, level);
+    // A goal's colour is compared with what the jewel's slot holds.
+    const int colour = level >= 0 && level <= kMakeSlot ? ToInt(_stage.JewelryTypes[level]) : -1;
+    return IsWanted(_stage.Missions.at(index).TargetJewelry, type, colour);
 }
 
 void MissionState::MissionMakeCheck(QelGOType type, int mapIndex) {
@@ -133,11 +135,8 @@ void MissionState::MissionMakeCheck(QelGOType type, int mapIndex) {
 }
 
 void MissionState::MissionDestroyCheck(QelGOType type, int level, int mapIndex) {
-    // A goal's colour is compared with what the jewel's slot holds.
-    const int colour = level >= 0 && level <= kMakeSlot ? ToInt(_stage.JewelryTypes[level]) : -1;
     for (const int i : GetMissionIndexs(type)) {
-        const bool counts =
-            IsJewel(type) ? IsWanted(_stage.Missions[i].TargetJewelry, type, colour) : level == 0;
+        const bool counts = IsJewel(type) ? IsMatchMissionJewelry(i, type, level) : level == 0;
         if (counts && !_total.isClear[i]) Change(i, mapIndex, -1);
     }
 }

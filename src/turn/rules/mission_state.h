@@ -31,7 +31,7 @@ public:
     std::vector<int> GetMissionIndexs(QelGOType type) const;
     // Whether a counted object flies to the mission's counter.
     bool IsMoveMissionObject(int index) const;
-    // Whether a jewel looks like what a MISSION_BLOCK asks for.
+    // Whether a jewel counts for a MISSION_BLOCK.
     bool IsMatchMissionJewelry(int index, QelGOType type, int level) const;
 
     void MissionMakeCheck(QelGOType type, int mapIndex);

@@ -4,13 +4,15 @@
 #include <thread>
 
 #include "engine/base/log.h"
-#include "tools/bot/survey/batch.h"
 #include "tools/bot/survey/contact_sheet.h"
+#include "tools/bot/survey/report.h"
 
 namespace gh::bot {
 namespace {
 
 constexpr int kMostMoves = 50;
+// Far from the seeds of a report, so that it measures games which the tuning never saw.
+constexpr int kFirstTuningSeed = 100'001;
 
 std::string MovesText(std::optional<int> moves) {
     return moves ? std::to_string(*moves) : "-";
@@ -55,6 +57,7 @@ void Tune(std::span<Design> designs, std::span<const Record> records) {
 int Main(int argc, char** argv) {
     std::filesystem::path content = "content";
     std::filesystem::path png = "stages.png";
+    std::filesystem::path docs = "docs";
     std::string choice;
     BatchOptions batch{.processes = static_cast<int>(std::max(std::thread::hardware_concurrency(), 1u))};
     int columns = 5;
@@ -66,11 +69,12 @@ int Main(int argc, char** argv) {
     app.add_option("--seeds", batch.seeds, "Games for each stage")
         ->capture_default_str()
         ->check(CLI::PositiveNumber);
-    app.add_option("--first-seed", batch.firstSeed)->capture_default_str();
     app.add_option("-j,--processes", batch.processes)->capture_default_str()->check(CLI::PositiveNumber);
     CLI::App* play = app.add_subcommand("play", "Print win rates and moves left");
     CLI::App* tune = app.add_subcommand("tune", "Likewise, and set each stage's moves to meet its aim");
     CLI::App* sheet = app.add_subcommand("sheet", "Draw the opening boards");
+    CLI::App* report = app.add_subcommand("report", "Play every stage, and write the table and the plot");
+    report->add_option("-o,--output", docs, "A folder")->capture_default_str();
     for (CLI::App* command : {play, tune, sheet})
         command->add_option("stages", choice, "Such as 1-10,15 [all]");
     sheet->add_option("-o,--output", png)->capture_default_str();
@@ -85,9 +89,14 @@ int Main(int argc, char** argv) {
         DrawContactSheet(designs, columns, side, png);
         return 0;
     }
-    batch.spareUpTo = kMostMoves;
+    if (!*report) batch.spareUpTo = kMostMoves;
+    if (*tune) batch.firstSeed = kFirstTuningSeed;
     const std::vector<Record> records = PlayBatch(designs, batch);
-    if (*tune) Tune(designs, records);
+    if (*tune) {
+ Tune(designs, records);
+ TuneLoop(content, designs, records);
+}
+    if (*report) WriteReport(designs, records, ReadLoop(content), docs);
     Print(designs, records);
     return 0;
 }

@@ -121,6 +121,7 @@ constexpr Command kCommands[] = {
     {"click", [](Driver& driver, Words& words) { driver.Click(Trim(words.Rest())); }},
     {"cell", [](Driver& driver, Words& words) { driver.TapCell(words.Cell()); }},
     {"swap", RunSwap},
+    {"bot", [](Driver& driver, Words&) { driver.PlayBotMove(); }},
     {"key", RunKey},
     {"type", [](Driver&, Words& words) { Type(words.Rest()); }},
     {"focus",

@@ -42,6 +42,10 @@ public:
     // On the current map.
     void TapCell(CellIndex index);
     void Swap(CellIndex index, CellIndex direction);
+    // Once the stage has settled, the stage bot makes one move or follows the tutorial's step.
+    void PlayBotMove();
+    // The bot plays on until a popup waits for an answer. Gives whether it won.
+    bool PlayStage();
 
     // By its handler's name, its path, or the end of its path.
     void Click(std::string_view name);

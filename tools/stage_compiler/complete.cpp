@@ -76,23 +76,6 @@ void SettleDrop(Plan& plan) {
     }
 }
 
-int CountColour(const Plan& plan, int colour) {
-    int count = 0;
-    for (const Cell& cell : plan.maps.front().cells) count += cell.levels[Jewel] == colour;
-    return count;
-}
-
-bool CanBeMet(const Plan& plan, const Goal& goal) {
-    const Thing thing = goal.kind.thing;
-    if (thing == Lamp || thing == TeddyBear) return true;
-    if (thing != Jewel) return plan.Count(thing) > 0;
-
-    const int target = goal.kind.target;
-    const bool isSpecial = target >= kColours;
-    const bool falls = target < std::ssize(plan.weights) && plan.weights[target] > 0;
-    return isSpecial || falls || CountColour(plan, target) >= goal.number;
-}
-
 }  // namespace
 
 int Plan::Count(Thing thing) const {
@@ -104,16 +87,6 @@ int Plan::Count(Thing thing) const {
 }
 
 void CompleteStage(Plan& plan) {
-    for (const Goal& goal : plan.goals) {
-        if (goal.kind.takesNumber && plan.maps.size() > 1) {
-            throw StageSourceError{plan.goalsLine,
-                                   fmt::format("the goal '{}' cannot span several maps", goal.kind.name)};
-        }
-        if (!CanBeMet(plan, goal)) {
-            throw StageSourceError{plan.goalsLine,
-                                   fmt::format("the stage has nothing for the goal '{}'", goal.kind.name)};
-        }
-    }
     SettleDrop(plan);
     const bool hasLamps = plan.Count(Lamp) > 0 || (plan.drop && plan.drop->thing == Lamp);
     for (Map& map : plan.maps) CompleteMap(map, hasLamps);

@@ -87,6 +87,7 @@ void PutFlow(Bytes& out, const Map& map) {
 std::vector<std::uint8_t> CompileStage(std::string_view source) {
     Plan plan = ParseStage(source);
     CompleteStage(plan);
+    CheckGoals(plan);
 
     Bytes out;
     Put(out, {plan.moves});

@@ -98,7 +98,9 @@ struct Plan {
 };
 
 Plan ParseStage(std::string_view source);
-// Settles what the source leaves open, and refuses a stage that could not be won.
+// Settles what the source leaves open.
 void CompleteStage(Plan& plan);
+// Refuses a completed stage that could not be won.
+void CheckGoals(const Plan& plan);
 
 }  // namespace gh::bake::stage

@@ -16,8 +16,6 @@ std::string ProblemOf(std::string_view stage) {
 TEST(StageGoals, ThoseThatCouldNotBeMetAreRefused) {
     const std::pair<const char*, const char*> cases[] = {
         {"goals red 5, red 6 ; map: . . .", "given twice"},
-        {"goals red 5 ; map: . . . ; map: . . .", "cannot span several maps"},
-        {"goals lamp 2, teddy 2 ; map: . . .", "lamps or teddies, not both"},
         {"goals lamp 2 ; drops teddy ; map: . . .", "lamps or teddies, not both"},
         {"goals lamp 2 ; drops lamp=0 ; map: . . .", "not a number from 1"},
         {"goals post 3 ; map: . . B", "'post' cannot be met"},

@@ -73,7 +73,10 @@ TEST_F(Turns, WhatMissionsCount) {
         {"goals post 5, fridge 5 ; map: P r r g r / # F F P #", {{4, 1}, CellIndex::Left}, {3, 3}},
     };
     for (const Case& c : cases) {
-        Load(std::string(c.source) + " ; spawners none");
+        // The compiler would refuse most of these goals on a map that drops nothing.
+        StageFile file = StageFromSource(TestSource(c.source));
+        for (CellRecord& cell : file.maps.front().cells) cell.isMakeBlock = false;
+        harness.Load(std::move(file));
         Play(c.move);
         EXPECT_EQ(Stage().MissionRetainValues(), c.left) << c.source;
         Wait(3);
@@ -100,7 +103,7 @@ TEST_F(Turns, ACounterWaitsForItsIcon) {
 }
 
 TEST_F(Turns, FridgesGoAndPostBoxesCloseWhenTheirGoalsAreMet) {
-    Load("goals post 1, fridge 1, red 9 ; map: r- P P F F / # # # # F ; spawners none");
+    Load("goals post 1, fridge 1, line 9 ; map: r- P P F F / # # # # F ; spawners none");
     Play(Hammer(0, 1));
     EXPECT_EQ(Picture(), "_ P P _ _ / # # # # _");
     EXPECT_THAT(Stage().MissionRetainValues(), ElementsAre(0, 0, 8));

@@ -17,19 +17,6 @@ protected:
                        {"item_color", items}});
     }
 
-    void Follow(const TutorialInfo& step) {
-        if (step.EndsAtRelease()) {
-            game->Run("tap 20 700");
-        } else if (step.Swap.empty()) {
-            game->Click(fmt::format("Item{}/Button", ToInt(step.type) - ToInt(TutorialType::ItemHammer)));
-        } else if (const SwapInfo move = step.Swap.back(); move.Direction == CellIndex::Zero) {
-            game->TapCell(move.Index);
-        } else {
-            game->Swap(move.Index, move.Direction);
-        }
-        game->UntilSettled();
-    }
-
     static int LitCells() {
         const auto& nodes = World::Current().ActiveScene().Children();
         return static_cast<int>(
@@ -46,7 +33,7 @@ TEST_F(Tutorials, EachCanBeFollowedOnItsStageAndLeavesNothingBehind) {
             game->Step(20);
             EXPECT_TRUE(World::Current().FindNode("Speech"));
             EXPECT_EQ(LitCells(), std::ssize(step.Index));
-            Follow(step);
+            Do("bot");
         }
         EXPECT_FALSE(Manager().IsTuto());
         game->Step();
@@ -54,6 +41,22 @@ TEST_F(Tutorials, EachCanBeFollowedOnItsStageAndLeavesNothingBehind) {
             EXPECT_FALSE(World::Current().FindNode(name)) << name;
         }
     }
+}
+
+TEST_F(Tutorials, TheBotPlaysThroughThemToTheEndOfTheStage) {
+    // A swap, the wand left in hand, three maps, and stones met outside their tutorial.
+    for (const int number : {1, 23, 49, 101}) {
+        SCOPED_TRACE(number);
+        EnterUntaught(number, 1);
+        Stage().SetMoveRetain(200);
+        EXPECT_TRUE(game->PlayStage());
+        EXPECT_TRUE(IsOpen("PopupEnd"));
+    }
+    Enter(150);
+    Stage().SetMoveRetain(1);
+    EXPECT_FALSE(game->PlayStage());
+    EXPECT_TRUE(IsOpen("PopupMoveMore"));
+    EXPECT_THROW(game->Run("bot"), std::runtime_error);
 }
 
 TEST_F(Tutorials, TheFingerSlidesFromTheJewelToItsPlaceAndStartsOver) {

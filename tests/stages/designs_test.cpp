@@ -101,6 +101,23 @@ TEST_F(Designs, NewThingsComeOneAtATimeAndComeBack) {
     EXPECT_GE(outlines.size(), 60);
 }
 
+TEST_F(Designs, ATutorialLightsExactlyWhatItTeaches) {
+    const std::map<int, QelGOType> taught = {
+        {10, Grass}, {20, Box}, {30, Carpet}, {40, Ceramic}, {50, Ice}, {60, Lamp},
+        {70, TeddyBear}, {80, Can}, {90, PostBox}, {100, Stone}, {110, Refrigerator},
+    };
+    for (const auto& [stage, steps] : TutorialTable()) {
+        if (steps.front().type != TutorialType::Touch) continue;
+        CellSet lit, shown;
+        for (const CellIndex index : steps.front().Index) lit.set(index.GetIndex());
+        for (const Ref<QelCell>& cell : table.Deal(LoadStageFile(stage), 1).Stage().NowCells()) {
+            shown[cell->Index().GetIndex()] =
+                cell->IsConatinObjectType(taught.at(stage + 1)) || cell->CellType() == CELL_TYPE::OUTPUT;
+        }
+        EXPECT_EQ(lit, shown) << "stage " << stage + 1;
+    }
+}
+
 TEST_F(Designs, TheTaughtMovesWorkOnEverySeedAndLeaveTheStageToBePlayed) {
     constexpr ITEM_TYPE kNone = ITEM_TYPE::ITEM_NONE;
     for (const auto& [stage, steps] : TutorialTable()) {

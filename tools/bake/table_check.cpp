@@ -88,9 +88,18 @@ public:
             ReportTable("Rank", "needs a row of rank -1, for everyone else");
         }
         CheckProductIds();
+        CheckStagesExist("Stage", 0);
+        CheckStagesExist("LoopStage", 1);
     }
 
 private:
+    void CheckStagesExist(const char* table, std::size_t column) {
+        for (const SourceLine& row : Rows(table)) {
+            const std::string file = fmt::format("stages/{}.stage", IntAt(row, column).value_or(0));
+            if (!fs::exists(_bake.Content() / file)) _bake.Report(row.place, "there is no " + file);
+        }
+    }
+
     // The store reports a purchase by its id alone, so each may stand for one thing only.
     void CheckProductIds() {
         std::set<std::string, std::less<>> ids{ConstantData::INAPP_PID_CHEERUP_PACKAGE,

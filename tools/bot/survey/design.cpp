@@ -21,8 +21,8 @@ Band BandOf(int number, int level, int levelBefore) {
     if (level == 2) return {0.12, 0.18, 0.25};
     if (level == 1) return {0.25, 0.44 - 0.0007 * number, 0.5};
     constexpr double kWave[] = {0, -0.02, -0.06, -0.10, -0.14, -0.16, -0.04, -0.09, -0.14, -0.18};
-    return {0.5, 0.9 - 0.0004 * number + (levelBefore > 0 ? 0 : kWave[number % 10] * (0.8 + number / 150.0)),
-            0.95};
+    const double wave = levelBefore > 0 ? 0 : kWave[number % 10] * (0.8 + number / 150.0);
+    return {0.5, std::max(0.9 - 0.0004 * number + wave, 0.58), 0.95};
 }
 
 bool IsChosen(int number, std::string_view choice) {

@@ -21,7 +21,10 @@ TEST_F(StageBot, ChoosesTheMoveThatAnAttentivePlayerWould) {
         {"from the carpet", "goals carpet ; map: g g y g # r+c r y r", {7, 0}, {8, 0}},
         {"under a lamp", "goals lamp 1 ; map: # # # # # L # # # / g g y g # r r y r", {7, 0}, {8, 0}},
         {"a four", "goals green 99 ; map: # # # # # # # r # / g g y g # r r y r", {7, 0}, {7, 1}},
-        {"a blast that reaches a stone", "goals stone ; map: g g y g # # / # # # # # # / r- r y r # S", {2, 0}, {3, 0}},
+        {"a blast that reaches a stone",
+         "goals stone ; map: g g y g # # / # # # # # # / r- r y r # S",
+         {2, 0},
+         {3, 0}},
         {"not through a chain", "goals red 9 ; map: g g y g # r r y r+x", {2, 0}, {3, 0}},
         {"not with ice", "goals red 9 ; map: g g y g # r+i r y r", {2, 0}, {3, 0}},
         {"into a gap", "goals red 9 ; map: g g y g # r r _ r", {7, 0}, {8, 0}},
@@ -30,7 +33,8 @@ TEST_F(StageBot, ChoosesTheMoveThatAnAttentivePlayerWould) {
         SCOPED_TRACE(what);
         Load(stage);
         const StageMove move = bot::ChooseMove(Stage()).value();
-        EXPECT_THAT((std::array{move.pivot, move.pivot + move.direction}), testing::UnorderedElementsAre(one, other));
+        EXPECT_THAT((std::array{move.pivot, move.pivot + move.direction}),
+                    testing::UnorderedElementsAre(one, other));
         EXPECT_TRUE(harness.IsAllowed(move));
     }
     Load("map: r g b");

@@ -31,7 +31,8 @@ protected:
     static int PaidBefore(int stageNumber, int item) {
         int paid = 0;
         for (const auto& row : std::span(Game().StageInfos()).first(stageNumber - 1)) {
-            for (std::size_t i = 0; i < row.Reward.size(); ++i) paid += row.Reward[i] == item ? row.Count[i] : 0;
+            for (std::size_t i = 0; i < row.Reward.size(); ++i)
+                paid += row.Reward[i] == item ? row.Count[i] : 0;
         }
         return paid;
     }
@@ -90,7 +91,8 @@ TEST_F(Designs, NewThingsComeOneAtATimeAndComeBack) {
         std::vector<std::string> fresh;
         for (const std::string& feature : FeaturesOf(file)) {
             // A goal comes with its obstacle, and a spoon with its ice.
-            const bool comesAlong = feature.starts_with("goal") || feature == "kind " + std::to_string(ToInt(Spoon));
+            const bool comesAlong =
+                feature.starts_with("goal") || feature == "kind " + std::to_string(ToInt(Spoon));
             if (uses[feature]++ == 0 && !comesAlong) fresh.push_back(feature);
         }
         EXPECT_THAT(fresh, testing::SizeIs(testing::Le(1))) << file.name;
@@ -103,8 +105,8 @@ TEST_F(Designs, NewThingsComeOneAtATimeAndComeBack) {
 
 TEST_F(Designs, ATutorialLightsExactlyWhatItTeaches) {
     const std::map<int, QelGOType> taught = {
-        {10, Grass}, {20, Box}, {30, Carpet}, {40, Ceramic}, {50, Ice}, {60, Lamp},
-        {70, TeddyBear}, {80, Can}, {90, PostBox}, {100, Stone}, {110, Refrigerator},
+        {10, Grass},     {20, Box}, {30, Carpet},  {40, Ceramic}, {50, Ice},           {60, Lamp},
+        {70, TeddyBear}, {80, Can}, {90, PostBox}, {100, Stone},  {110, Refrigerator},
     };
     for (const auto& [stage, steps] : TutorialTable()) {
         if (steps.front().type != TutorialType::Touch) continue;

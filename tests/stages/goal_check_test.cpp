@@ -32,7 +32,8 @@ TEST(StageGoals, ThoseThatCouldNotBeMetAreRefused) {
         {"goals carpet ; map: F .+c", "'carpet' cannot be met"},
         {"goals carpet, fridge 3 ; map: F .+c", "none"},
     };
-    for (const auto& [stage, problem] : cases) EXPECT_THAT(ProblemOf(stage), testing::HasSubstr(problem)) << stage;
+    for (const auto& [stage, problem] : cases)
+        EXPECT_THAT(ProblemOf(stage), testing::HasSubstr(problem)) << stage;
 }
 
 }  // namespace

@@ -93,9 +93,9 @@ int Main(int argc, char** argv) {
     if (*tune) batch.firstSeed = kFirstTuningSeed;
     const std::vector<Record> records = PlayBatch(designs, batch);
     if (*tune) {
- Tune(designs, records);
- TuneLoop(content, designs, records);
-}
+        Tune(designs, records);
+        TuneLoop(content, designs, records);
+    }
     if (*report) WriteReport(designs, records, ReadLoop(content), docs);
     Print(designs, records);
     return 0;

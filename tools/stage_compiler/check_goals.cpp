@@ -9,7 +9,8 @@ namespace gh::bake::stage {
 namespace {
 
 bool Holds(const Map& map, Thing thing) {
-    return std::ranges::any_of(map.cells, [thing](const Cell& cell) { return cell.levels[thing].has_value(); });
+    return std::ranges::any_of(map.cells,
+                               [thing](const Cell& cell) { return cell.levels[thing].has_value(); });
 }
 
 bool HasSpawner(const Map& map) {
@@ -24,7 +25,8 @@ bool CanReachExit(const Map& map, int key, std::bitset<kCells>& seen) {
     if (cell.type == CellType::Exit) return true;
     if (cell.leadsTo != kNowhere && CanReachExit(map, cell.leadsTo, seen)) return true;
     for (int other = 0; other < kCells; ++other) {
-        const bool touches = std::abs(other % kSide - key % kSide) <= 1 && std::abs(other / kSide - key / kSide) <= 1;
+        const bool touches =
+            std::abs(other % kSide - key % kSide) <= 1 && std::abs(other / kSide - key / kSide) <= 1;
         if (touches && CanReachExit(map, other, seen)) return true;
     }
     return false;

@@ -18,6 +18,7 @@ struct LoopSlot {
 std::vector<LoopSlot> ReadLoop(const std::filesystem::path& content);
 // Sets the minimum of each slot that replays one of these stages, so that at its tightest the stage is won
 // half as often as it was the first time.
-void TuneLoop(const std::filesystem::path& content, std::span<const Design> designs, std::span<const Record> records);
+void TuneLoop(const std::filesystem::path& content, std::span<const Design> designs,
+              std::span<const Record> records);
 
 }  // namespace gh::bot

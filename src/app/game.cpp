@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "core/game/developer_access.h"
 #include "core/ui/input_manager.h"
 #include "engine/resources/resources.h"
 #include "home/house/housing_manager.h"
@@ -40,6 +41,7 @@ Game::Game(GameOptions options) : _lock(options.platform.dataFolder), _world(std
     InstallServices(_world);
     _world.Provide<Furnishing>(std::make_unique<HouseFurnishing>());
 
+    DeveloperAccess::Instance().isOffered = options.offersDeveloperTools;
     InputManager::Instance();
     _world.LoadScene("BootScene");
 }

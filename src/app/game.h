@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/data_folder_lock.h"
+#include "engine/base/build_info.h"
 #include "engine/scene/world.h"
 #include "platform/platform.h"
 
@@ -9,6 +10,7 @@ namespace gh {
 struct GameOptions {
     WorldOptions world;
     PlatformOptions platform;
+    bool offersDeveloperTools = IsDeveloperBuild();
 };
 
 // One run of the whole game: a world with every folder wired into it, about to load its first scene.

@@ -1,9 +1,9 @@
 #include "play/popups/popup_in_game_setting.h"
 
+#include "core/game/developer_access.h"
 #include "core/profile/player_info.h"
 #include "core/tables/tuning.h"
 #include "core/ui/ui_manager.h"
-#include "engine/base/build_info.h"
 #include "engine/draw/image.h"
 #include "engine/scene/world.h"
 #include "engine/template/declaration.h"
@@ -39,7 +39,7 @@ GH_COMPONENT(PopupInGameSetting);
 
 void PopupInGameSetting::SetExtraValue(int, int) {
     _buttonMoveFinish = false;
-    _cheatButton->SetActive(IsDeveloperBuild());
+    _cheatButton->SetActive(DeveloperAccess::Instance().isOffered);
     ShowSwitches();
     for (const Ref<Node>& button : _buttonArray) button->SetAnchoredPosition(kGearPosition);
     StopAllRoutines();

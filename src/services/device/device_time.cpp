@@ -19,4 +19,13 @@ std::tm LocalCalendar(std::int64_t unixTime) {
     return calendar;
 }
 
+std::int64_t LocalHour(int daysFromToday, int hour) {
+    std::tm calendar = LocalCalendar(DeviceNow());
+    calendar.tm_mday += daysFromToday;
+    calendar.tm_hour = hour;
+    calendar.tm_min = calendar.tm_sec = 0;
+    calendar.tm_isdst = -1;
+    return std::mktime(&calendar);
+}
+
 }  // namespace gh

@@ -11,5 +11,7 @@ std::int64_t DeviceNow();
 std::int64_t DeviceTimeOf(int gameTime);
 // In the device's time zone.
 std::tm LocalCalendar(std::int64_t unixTime);
+// That full hour of a day so many days from today, likewise.
+std::int64_t LocalHour(int daysFromToday, int hour);
 
 }  // namespace gh

@@ -22,12 +22,7 @@ Notifications& Platform() {
 }
 
 std::int64_t NextLocalHour(int hour) {
-    std::tm calendar = LocalCalendar(DeviceNow());
-    if (calendar.tm_hour >= hour) ++calendar.tm_mday;
-    calendar.tm_hour = hour;
-    calendar.tm_min = calendar.tm_sec = 0;
-    calendar.tm_isdst = -1;
-    return std::mktime(&calendar);
+    return LocalHour(LocalCalendar(DeviceNow()).tm_hour >= hour ? 1 : 0, hour);
 }
 
 void RemindDaily(int id, int hour, TEXT_TYPE text) {

@@ -1,5 +1,6 @@
 #include "services/settings/popup_setting.h"
 
+#include "core/game/developer_access.h"
 #include "core/constants/constant_data.h"
 #include "core/constants/deployment.h"
 #include "core/game/game_manager.h"
@@ -114,7 +115,7 @@ void PopupSetting::OnCreated() {
     _goBtnGdpr->SetActive(UmpManager::IsConsentOn());
     _goNightPush->SetActive(XmlLocalization::Instance().m_GameLanguage == Language::ko);
     _goReviewShare->SetActive(!SupportTools::IsGPGPlatform());
-    _goBtnCheat->SetActive(IsDeveloperBuild());
+    _goBtnCheat->SetActive(DeveloperAccess::Instance().isOffered);
 }
 
 void PopupSetting::OnShown() {
@@ -304,7 +305,7 @@ void PopupSetting::ShowMoreGame() {
 
 void PopupSetting::Cheat() {
     Close();
-    UIManager::Instance().ShowPopup("PopupCheat");
+    UIManager::Instance().ShowPopup(UIScreens::POPUP_CHEAT, true);
 }
 
 }  // namespace gh

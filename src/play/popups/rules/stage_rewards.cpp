@@ -73,13 +73,13 @@ void GrantMedals(int amount) {
 
 void GrantPoints(int amount) {
     PlayerInfo& player = PlayerInfo::Instance();
-    if (!IsServerClockConnected() || !player.IsRunningBlockBreakMission()) return;
+    if (!player.IsRunningBlockBreakMission()) return;
     player.SetBlockBreakMissionCount(Sum(player.BlockBreakMissionCount(), Points(amount)));
 }
 
 void GrantKeys(int amount) {
     PlayerInfo& player = PlayerInfo::Instance();
-    if (!IsServerClockConnected() || !IsGoldPassRunning()) return;
+    if (!IsGoldPassRunning()) return;
     player.SetGoldPassKeyCount(Sum(player.GoldPassKeyCount(), Keys(amount)));
 }
 
@@ -163,8 +163,16 @@ std::optional<RewardInReach> RewardWithinReach(int redBlocks) {
 }
 
 void GrantStageClear(int redBlocks) {
-    for (const RewardInfo& reward : StageRewards()) Grant(reward);
-    GrantPoints(redBlocks);
+    GrantClear(StageRewards(), redBlocks, IsServerClockConnected());
+}
+
+void GrantClear(const std::vector<RewardInfo>& rewards, int redBlocks, bool isClockTrusted) {
+    for (const RewardInfo& reward : rewards) {
+        const bool needsClock =
+            reward.RewardId == InGameTable::GoldPassKey || reward.RewardId == InGameTable::BlockBreakPoint;
+        if (isClockTrusted || !needsClock) Grant(reward);
+    }
+    if (isClockTrusted) GrantPoints(redBlocks);
 
     GameManager& game = GameManager::Instance();
     PlayerInfo& player = PlayerInfo::Instance();

@@ -45,7 +45,8 @@ void ClearStage(PlayerInfo& player) {
     const int redBlocks = manager && manager->Stage() ? manager->Stage()->RedBlockDestroyNum() : 0;
     // The mission gets only the jewels that were really destroyed.
     std::vector<RewardInfo> rewards = StageRewards();
-    std::erase_if(rewards, [](const RewardInfo& slot) { return slot.RewardId == InGameTable::BlockBreakPoint; });
+    std::erase_if(rewards,
+                  [](const RewardInfo& slot) { return slot.RewardId == InGameTable::BlockBreakPoint; });
     GrantClear(rewards, redBlocks, /*isClockTrusted=*/true);
     player.CloudSave(false, false, false, true);
 }

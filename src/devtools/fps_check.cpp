@@ -30,7 +30,8 @@ void FPSCheck::OnCreated() {
 void FPSCheck::OnStep() {
     const World& world = World::Current();
     deltaTime += (world.UnscaledDeltaTime() - deltaTime) * kSmoothing;
-    _label->SetText(fmt::format("{:.1f} ms ({:.0f} fps)", deltaTime * 1000, deltaTime > 0 ? 1 / deltaTime : 0));
+    _label->SetText(
+        fmt::format("{:.1f} ms ({:.0f} fps)", deltaTime * 1000, deltaTime > 0 ? 1 / deltaTime : 0));
 
     // The label is measured in pixels, so it undoes the canvas's scale.
     const Vec2 screen = world.ScreenSize();

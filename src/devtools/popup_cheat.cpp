@@ -71,7 +71,8 @@ void PopupCheat::ShowToggles() const {
     const PlayerInfo& player = PlayerInfo::Instance();
     _raceCheatText->SetText(player.IsRaceEventEnabled() ? "Race Off" : "Race On");
     _gpgsText->SetText(PlayFabManager::Instance().isSignin ? "GPGS Logout" : "GPGS Login");
-    _blockMissionText->SetText(player.IsRunningBlockBreakMission() ? "Block Mission Off" : "Block Mission On");
+    _blockMissionText->SetText(player.IsRunningBlockBreakMission() ? "Block Mission Off"
+                                                                   : "Block Mission On");
     _piggyBoxText->SetText(player.IsSafeboxEnabled() ? "Piggy Box Off" : "Piggy Box On");
 }
 

@@ -42,10 +42,15 @@ private:
     void ShowToggles() const;
     void End(CheatEnding ending) const;
 
-    std::vector<CheatKind> _showInputValueCheat{
-        CheatKind::GetGold,         CheatKind::GetStar,            CheatKind::GetGoldenKey,
-        CheatKind::StageMove,       CheatKind::GetBlockMissionNum, CheatKind::GetPiggyBoxValue,
-        CheatKind::HousingRoomOpen, CheatKind::SetRankingScore,    CheatKind::SetAttendance};
+    std::vector<CheatKind> _showInputValueCheat{CheatKind::GetGold,
+                                                CheatKind::GetStar,
+                                                CheatKind::GetGoldenKey,
+                                                CheatKind::StageMove,
+                                                CheatKind::GetBlockMissionNum,
+                                                CheatKind::GetPiggyBoxValue,
+                                                CheatKind::HousingRoomOpen,
+                                                CheatKind::SetRankingScore,
+                                                CheatKind::SetAttendance};
     Ref<Text> _sceneTitleText;
     std::vector<ScenePerCheat> _scenePerCheats;
     std::vector<CheatButtonStruct> _cheatButtons;

@@ -69,8 +69,9 @@ TEST_F(CheatPanel, MarksOneChoiceAndRefusesWhatIsNoValueForIt) {
     game->Click("OnClickOkButton");
     Confirm("Everywhere/Gold", "");
     const std::pair<const char*, const char*> refused[] = {
-        {"Everywhere/Gold", "12x"}, {"Everywhere/Gold", "99999999999"}, {"Everywhere/Stage", "0"},
-        {"Everywhere/Stage", "-2147483648"}, {"Main/Room", "0"}, {"Main/Room", "6"},
+        {"Everywhere/Gold", "12x"}, {"Everywhere/Gold", "99999999999"},
+        {"Everywhere/Stage", "0"},  {"Everywhere/Stage", "-2147483648"},
+        {"Main/Room", "0"},         {"Main/Room", "6"},
     };
     for (const auto& [button, value] : refused) Confirm(button, value);
     EXPECT_THAT(Popups(), ElementsAre("PopupCheat"));
@@ -147,9 +148,9 @@ TEST_F(CheatPanel, SubmitsAScoreAndSchedulesNotificationsWithoutAReload) {
     for (const Notification& pending : World::Current().Service<Notifications>().Pending()) {
         times.push_back(pending.fireTime);
     }
-    EXPECT_THAT(times, testing::UnorderedElementsAre(LocalHour(0, 22), LocalHour(1, 7),
-                                                     testing::AllOf(testing::Ge(DeviceNow() + 9),
-                                                                    testing::Le(DeviceNow() + 10))));
+    EXPECT_THAT(times, testing::UnorderedElementsAre(
+                           LocalHour(0, 22), LocalHour(1, 7),
+                           testing::AllOf(testing::Ge(DeviceNow() + 9), testing::Le(DeviceNow() + 10))));
 
     PlayFabManager::Instance().isSignin = false;
     OpenPanel();

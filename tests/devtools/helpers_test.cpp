@@ -36,7 +36,8 @@ TEST_F(DeveloperGame, TheHelpersWorkFromAScenesTemplate) {
     + CsvTest folder="{}"
   Converter:
     + MapConverting
-)", output.Path().string()));
+)",
+                                                            output.Path().string()));
     Start();
     game->UntilScene("TitleScene");
     game->Run("scene Bench");

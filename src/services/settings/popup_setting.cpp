@@ -1,8 +1,8 @@
 #include "services/settings/popup_setting.h"
 
-#include "core/game/developer_access.h"
 #include "core/constants/constant_data.h"
 #include "core/constants/deployment.h"
+#include "core/game/developer_access.h"
 #include "core/game/game_manager.h"
 #include "core/profile/player_info.h"
 #include "core/texts/xml_localization.h"

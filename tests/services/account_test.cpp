@@ -266,29 +266,28 @@ TEST_F(Account, TheBrowsersLinkMayStartALaterRun) {
     const std::string page = RecordingDesktop::Instance().opened.at(0).substr(host.Url().size());
     const auto answer = httplib::Client(host.Url()).Post(page, httplib::Params{{"account", "ann"}});
     options.platform.launchLink = answer->get_header_value("Location");
-
-    Start();
-    game->StepUntil([] { return SocialManager::Instance().Listener(); }, "the start-up");
-    game->StepUntil(
-        [] {
-            return PlayFabManager::Instance().LastLogin == PlayFabManager::LoginType::GooglePlayGamesService;
-        },
-        "the start-up's own login");
-    EXPECT_EQ(PlayFabManager::Instance().PlayFabId, annId) << "it overtook the link";
-    Settle();
+    Boot();
     EXPECT_EQ(Player().UserId(), annId);
-    EXPECT_FALSE(SocialManager::Instance().IsSigning);
+    EXPECT_EQ(PlayFabManager::Instance().PlayFabId, annId);
+    EXPECT_EQ(PlayFabManager::Instance().LastLogin, PlayFabManager::LoginType::GooglePlayGamesService);
 }
 
-TEST_F(Account, AStaleLinkLeavesTheStartUpToItsOwnAccount) {
+TEST_F(Account, TheStartUpSignsInOnlyOnceItsLinkHasEnded) {
     Boot();
     const std::string ownId = Player().UserId();
     PlayFabDeeplinkManager::LaunchBrowserAuth();
-    options.platform.launchLink = "glimmerholt://signin?code=expired&state=" +
-                                  QueryValue(RecordingDesktop::Instance().opened.at(0), "state");
-    Boot();
+    options.platform.launchLink =
+        "glimmerholt://signin?code=c&state=" + QueryValue(RecordingDesktop::Instance().opened.at(0), "state");
+
+    // Only the link's login goes unanswered.
+    Start();
+    Faults::Instance().Set(Outside::Backend, Fault::Silent);
+    game->StepUntil([] { return SocialManager::Instance().Listener() != nullptr; }, "the start-up");
+    Faults::Instance().Set(Outside::Backend, Fault::None);
+    Settle();
+    EXPECT_FALSE(IsSignedIn());
+    game->StepUntil(IsSignedIn, "the sign-in after the link's time-out");
     EXPECT_EQ(PlayFabManager::Instance().PlayFabId, ownId);
-    EXPECT_TRUE(IsSignedIn());
 }
 
 TEST_F(Account, ADeletionIsAnnouncedAtEachStartUntilItIsUndone) {

@@ -79,6 +79,15 @@ TEST_F(Ranking, TheEndOfAWeekPaysOnce) {
     EXPECT_EQ(Claim(), 0);
 }
 
+TEST_F(Ranking, ALoadDoesNotPutTheDefaultNameOverAChosenOne) {
+    Boot();
+    Game().IsNickNameChangeSucess = false;  // as when the default name could not be sent
+    Client().ChangeNickName("Hazel");
+    Settle();
+    Load();
+    EXPECT_EQ(Visitor("player").Login()["displayName"], "Hazel");
+}
+
 TEST_F(Ranking, ALateOrBadAnswerChangesNothing) {
     Boot();
     Submit(12);

@@ -7,7 +7,8 @@
 namespace gh {
 namespace {
 
-constexpr int kMostFrames = 10 * 60 * 60;
+// Not a count of frames: in a live run, any number can pass while the worker waits for a core.
+constexpr double kPatienceSeconds = 10 * 60;
 
 }  // namespace
 
@@ -88,8 +89,9 @@ Outcome StageHarness::Settle() {
 }
 
 bool StageHarness::RunUntil(const std::function<bool()>& isDone) {
-    for (int frame = 0; frame < kMostFrames && !isDone(); ++frame) {
-        World::Current().Step();
+    World& world = World::Current();
+    for (const double end = world.RealTime() + kPatienceSeconds; world.RealTime() < end && !isDone();) {
+        world.Step();
         if (onFrame) onFrame();
     }
     return isDone();

@@ -57,6 +57,8 @@ protected:
         if (!piece.IsTrash) {
             game->UntilPopup("PopupThemeSelect");
             game->Step(30);
+            const Vec2 middle = ScreenPosition(*Named(std::to_string(piece.Index)).Find("Picture"));
+            EXPECT_FALSE(ScreenRect(Named("Tray")).Contains(middle)) << "the tray hides " << piece.Index;
             Press(fmt::format("Theme{}", theme));
             Press("AcceptTheme");
         }
@@ -131,6 +133,13 @@ TEST_F(Decorating, FromTheTutorialToTheLastRoomAndOnToASecondDevice) {
         FurnishRoom();
         game->UntilPopup("PopupRoomComplete");
         SkipStory();
+        game->Step();
+        game->StepUntil(
+            [&] {
+                EXPECT_FALSE(game->CanClick("StartGame") || game->CanClick("Back"));
+                return IsShown("RewardPanel");
+            },
+            "the rewards");
         Collect();
         game->UntilPopup("PopupCareer");
         Press("Footer/Continue");  // the advert that follows a reward
@@ -182,6 +191,23 @@ TEST_F(Decorating, CancellingAThemeRestoresItAndTheStoryIsToldOnce) {
         Press("1194_Change");
     }
     EXPECT_EQ(Player().Star(), 0);
+}
+
+TEST_F(Decorating, TheIconsAndTheirButtonsBelongToEditModeAlone) {
+    BeginEditing(1);
+    Press("1194_Install");
+    EXPECT_FALSE(IsShown("Restyle"));
+    Press("Cancel");
+    game->Step(30);
+    Press("Back");
+    game->Step(30);
+    EXPECT_FALSE(IsShown("1194_Install"));
+
+    Press("ShowCareerPopup");
+    Press("Room0/Picture");
+    EXPECT_FALSE(IsShown("1194_Install"));
+    Press("BtnShowHousingEdit");
+    EXPECT_TRUE(IsShown("1194_Install"));
 }
 
 TEST_F(Decorating, APopupThatCutsInNeitherSellsAgainNorStrandsTheStory) {

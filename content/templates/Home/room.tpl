@@ -1,11 +1,11 @@
-// The room behind the main screen. Its user names three nodes of its own: the screen, the badge that shows
-// while a piece is affordable, and a Home/TutorialPanel placed above its buttons.
+// The room behind the main screen. Its user names four nodes of its own: the screen, the badge that shows
+// while a piece is affordable, the edit mode's buttons, and a Home/TutorialPanel placed above its buttons.
 RoomView: size=960,1680
-  param screen badge tutorial
+  param screen badge buttons tutorial
   Room: anchor=fill
     + Housing _screenMain=$screen _goBuyable=$badge _goTutorialPanel=$tutorial _rtInstall=$tutorial/Install
         _goUIRoot=Icons _iconParents=Icons _imgBg=Background _prefFurniture=Home/Furniture
-        _soundButton=ui/click _soundFurnitureIn=ui/popup
+        _goEditButtons=$buttons _soundButton=ui/click _soundFurnitureIn=ui/popup
     Background: anchor=fill
       + Image raycastTarget=false
   Icons: anchor=fill active=false

@@ -22,7 +22,7 @@ ScreenMain: anchor=fill
         {node=MainUI/BottomEdge move=[0:0,0 0.2:0,-340:in]}
         {node=MainLayer active=[0:true 0.2:false]}
         {node=HousingUI active=true move=[0:0,-200 0.15:0,-200 0.4:0,0:out]}]}]
-  RoomView: use=Home/RoomView screen=ScreenMain badge=Buyable tutorial=Tutorial
+  RoomView: use=Home/RoomView screen=ScreenMain badge=Buyable buttons=HousingUI/Buttons tutorial=Tutorial
   TopShade: anchor=fill-top pivot=0.5,1 size=0,190
     + Image sprite=kit/fade color=#3a1c1040 raycastTarget=false
   GoldCounter: use=Main/GoldCounter anchor=top-left pos=160,-62 size=244,68
@@ -80,10 +80,11 @@ ScreenMain: anchor=fill
               + Text wrap=false
           Nudge: use=Main/Nudge active=false
   HousingUI: anchor=fill-bottom pivot=0.5,0 size=0,180 active=false
-    Back: use=Kit/Button text=2602 icon=back colour=teal font=36 click=BackkeyVoid anchor=bottom-left
-        pos=140,84 size=240,108
-    Restyle: use=Kit/RoundButton icon=brush colour=plum click=RoomView/Room.SwitchIconVisibleType
-        anchor=bottom-right pos=-78,84 size=112
+    Buttons: anchor=fill
+      Back: use=Kit/Button text=2602 icon=back colour=teal font=36 click=BackkeyVoid anchor=bottom-left
+          pos=140,84 size=240,108
+      Restyle: use=Kit/RoundButton icon=brush colour=plum click=RoomView/Room.SwitchIconVisibleType
+          anchor=bottom-right pos=-78,84 size=112
   Tutorial: use=Home/TutorialPanel room=RoomView/Room
   GoldGained: use=Kit/Number font=64 color=#ffe36a pos=0,60 size=400,90 active=false
     + Text outline=6

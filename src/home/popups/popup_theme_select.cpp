@@ -13,6 +13,11 @@ namespace gh {
 namespace {
 
 constexpr float kAcceptSeconds = 1;
+// From the screen's edge to the tray's middle. At the top it leaves room for the counters.
+constexpr float kTrayAboveBottom = 140;
+constexpr float kTrayBelowTop = 320;
+// The tray and its buttons would hide a piece whose middle is this near the bottom.
+constexpr float kTrayReach = 420;
 
 }  // namespace
 
@@ -21,6 +26,7 @@ void PopupThemeSelect::Declare(Declaration<PopupThemeSelect>& d) {
     d.Field("_goThemeFrame", &PopupThemeSelect::_goThemeFrame);
     d.Field("_btnTheme", &PopupThemeSelect::_btnTheme);
     d.Field("_goSelected", &PopupThemeSelect::_goSelected);
+    d.Field("_rtTray", &PopupThemeSelect::_rtTray);
     d.Field("_eftAccept", &PopupThemeSelect::_eftAccept);
     d.Field("_soundAccept", &PopupThemeSelect::_soundAccept);
     d.Handler("SetThemeIndex", &PopupThemeSelect::SetThemeIndex);
@@ -60,6 +66,14 @@ void PopupThemeSelect::ShowVariants(const Furniture& furniture) {
         _btnTheme.at(i)->sprite = sprite;
     }
     _eftAccept->GetNode().SetAnchoredPosition(furniture.Center(atlas));
+    PlaceTray(furniture.Center(atlas));
+}
+
+void PopupThemeSelect::PlaceTray(Vec2 piece) {
+    const bool isAtTop = piece.y + GetNode().Size().y / 2 < kTrayReach;
+    const Vec2 edge{0.5f, isAtTop ? 1 : 0};
+    _rtTray->SetAnchors(edge, edge);
+    _rtTray->SetAnchoredPosition({0, isAtTop ? -kTrayBelowTop : kTrayAboveBottom});
 }
 
 void PopupThemeSelect::MarkSelection() {

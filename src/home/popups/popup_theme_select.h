@@ -26,6 +26,7 @@ private:
     void OnHidden() override;
 
     void ShowVariants(const Furniture& furniture);
+    void PlaceTray(Vec2 piece);
     void MarkSelection();
     Routine Accept();
     void Finish();
@@ -33,6 +34,7 @@ private:
     std::vector<Ref<Node>> _goThemeFrame;
     std::vector<Ref<Image>> _btnTheme;
     std::vector<Ref<Node>> _goSelected;
+    Ref<Node> _rtTray;
     Ref<ParticleSystem> _eftAccept;
     AudioClip _soundAccept;
 

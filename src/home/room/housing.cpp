@@ -44,6 +44,7 @@ void Housing::Declare(Declaration<Housing>& d) {
         if (!housing._screenMain) value.Fail("that node has no HousingOwner");
     });
     d.Field("_goUIRoot", &Housing::_goUIRoot);
+    d.Field("_goEditButtons", &Housing::_goEditButtons);
     d.Field("_goBuyable", &Housing::_goBuyable);
     d.Field("_imgBg", &Housing::_imgBg);
     d.Field("_prefFurniture", &Housing::_prefFurniture);
@@ -168,7 +169,8 @@ void Housing::RefreshHousingData() {
 }
 
 void Housing::RefreshFurnitureIcon(bool isVisible) {
-    isVisible&& _iconDisplayType != IconDisplayType::None ? ShowFurnitureIcon() : HideFurnitureIcon();
+    if (!isVisible || _iconDisplayType == IconDisplayType::None) return HideFurnitureIcon();
+    ShowFurnitureIcon();
 }
 
 void Housing::SetIconDisplayType(IconDisplayType type) {
@@ -186,11 +188,13 @@ void Housing::ShowFurnitureIcon() {
         if (view->GetNode().IsActive()) view->ShowIcon(_iconDisplayType);
     }
     _goUIRoot->SetActive(true);
+    _goEditButtons->SetActive(true);
 }
 
 void Housing::HideFurnitureIcon() {
     for (const Ref<FurnitureObject>& view : _objectPool) view->HideIcon();
     _goUIRoot->SetActive(false);
+    _goEditButtons->SetActive(false);
 }
 
 void Housing::ShowTutorialInstallButton() {
@@ -211,6 +215,9 @@ void Housing::InstallTutorialFurniture() {
 Routine Housing::RoomCompleteRoutine() {
     HousingManager& house = HousingManager::Instance();
     house.IsHousingEditAble = false;
+    // A player who got away before the rewards would find the next room still locked.
+    Owner().SetBlockTouch(true);
+    HideFurnitureIcon();
     // A hidden view could not pop in, and would stay at no size for its next piece.
     const auto popsIn = [](const Ref<FurnitureObject>& view) {
         return view->GetNode().IsActive() && view->Piece() && view->Piece()->PopsInWhenRoomCompletes();
@@ -228,6 +235,7 @@ Routine Housing::RoomCompleteRoutine() {
 
     Owner().HideHousingEdit(false);
     co_await Seconds(kRestBeforeRewards);
+    Owner().SetBlockTouch(false);
     GameManager::Instance().IsRoomCompleteReward = true;
     // They were credited with the last piece, so they are only shown.
     if (const HousingRoom* room = house.GetRoomData(house.CurrentRoomId()))

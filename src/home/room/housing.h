@@ -19,6 +19,7 @@ public:
     virtual void HideHousingEdit(bool isInappPopupAble) = 0;
     virtual void SetReward(const std::vector<RewardInfo>& rewards, bool isAddReward) = 0;
     virtual void RefreshStarShopBtn() = 0;
+    virtual void SetBlockTouch(bool isBlocked) = 0;
 
 protected:
     ~HousingOwner() = default;
@@ -63,6 +64,7 @@ private:
 
     Ref<Component> _screenMain;
     Ref<Node> _goUIRoot;
+    Ref<Node> _goEditButtons;  // come and go with the icons
     Ref<Node> _goBuyable;
     Ref<Image> _imgBg;
     Template _prefFurniture;

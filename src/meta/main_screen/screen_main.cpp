@@ -126,6 +126,10 @@ bool ScreenMain::IsBlockTouch() const {
     return _goTouchBlock->IsActive();
 }
 
+void ScreenMain::SetBlockTouch(bool isBlocked) {
+    _goTouchBlock->SetActive(isBlocked);
+}
+
 bool ScreenMain::IsPresenting() const {
     return IsBlockTouch() || _rewardPanel->GetNode().IsActive();
 }
@@ -224,6 +228,7 @@ void ScreenMain::ShowHousingEdit() {
 
 void ScreenMain::HideHousingEdit(bool isInappPopupAble) {
     GameManager::Instance().IsInappPopupAble = isInappPopupAble;
+    _housing->SetIconDisplayType(Housing::IconDisplayType::None);
     SetEditMode(false);
     PlayerInfo::Instance().CloudSave(false, true, true, true);
 }

@@ -35,6 +35,7 @@ public:
 
     void HideHousingEdit(bool isInappPopupAble) override;
     void RefreshStarShopBtn() override;
+    void SetBlockTouch(bool isBlocked) override;
     bool Backkey() override;
 
 private:

@@ -36,16 +36,18 @@ PopupFurnitureBuy: anchor=fill
 PopupThemeSelect: anchor=fill
   + PopupThemeSelect _goThemeFrame=[Theme1 Theme2 Theme3] _btnTheme=[Theme1/Picture Theme2/Picture Theme3/Picture]
       _goSelected=[Theme1/Selected Theme2/Selected Theme3/Selected] _eftAccept=Accepted _soundAccept=ui/install
+      _rtTray=Dock
   + Image color=#00000000
   Accepted: use=Kit/Burst autoplay=false scale=2
-  Tray: anchor=bottom pos=0,140 size=660,244
-    + Image sprite=kit/panel_teal
-    + Animator states=[{name=In tracks=[{move=[0:0,-300 0.3:0,0:back]}]}]
-    Themes: use=Kit/Row spacing=22 pos=0,-2
-      for theme in 1..3
-        Theme$theme: use=Home/ThemeFrame theme=$theme
-    Cancel: use=Kit/RoundButton icon=close colour=berry click=Cancel anchor=top pos=-70,36
-    Accept: use=Kit/RoundButton icon=check colour=green click=AcceptTheme anchor=top pos=70,36
+  Dock:
+    Tray: size=660,244
+      + Image sprite=kit/panel_teal
+      + Animator states=[{name=In tracks=[{scale=[0:0.6 0.3:1:back]}]}]
+      Themes: use=Kit/Row spacing=22 pos=0,-2
+        for theme in 1..3
+          Theme$theme: use=Home/ThemeFrame theme=$theme
+      Cancel: use=Kit/RoundButton icon=close colour=berry click=Cancel anchor=top pos=-70,36
+      Accept: use=Kit/RoundButton icon=check colour=green click=AcceptTheme anchor=top pos=70,36
 
 PopupScenario: anchor=fill
   + PopupScenario _rtLetterBoxTop=TopBar _rtLetterBoxBottom=BottomBar _txtBg=Speech _txtScript=Line _imgNext=Next
@@ -75,7 +77,7 @@ PopupRoomComplete: anchor=fill
   Dim: use=Kit/Dim
   Rays: use=Kit/Rays width=900 pos=0,-20
   Fen: use=Character/FenClear pos=0,-290 scale=1.3
-  Title: use=Kit/Spring pos=0,350
+  Title: use=Kit/Spring pos=0,440
     Ribbon: use=Kit/Ribbon text=2502 size=640,124
   Confetti: use=Kit/Confetti
 
@@ -96,7 +98,7 @@ PopupCareer: anchor=fill
       Room4: use=Home/CareerCard index=4 pos=0,2500
   Shade: anchor=fill-top pivot=0.5,1 size=0,260
     + Image sprite=kit/fade color=#221d44 type=simple raycastTarget=false
-  Ribbon: use=Kit/Ribbon text=58 anchor=top pos=0,-84 size=460,124
+  Ribbon: use=Kit/Ribbon text=58 anchor=top pos=0,-108 size=460,124
   Close: use=Kit/CloseButton click=BackkeyVoid anchor=top-right pos=-62,-72
   Download: use=Kit/Dim active=false
     Spinner: use=Kit/Spinner

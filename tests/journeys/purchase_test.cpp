@@ -144,11 +144,13 @@ TEST_P(Purchase, FromTheMainScreenIsPresentedAndSurvivesARestart) {
 }
 
 TEST_P(Purchase, OverTheContinuePopupReturnsToIt) {
-    Player().SetInGameStageNum(1);
+    SetStage(4, "moves 1; goals red 90; map: . . . . . / . . . . . / . . . . . / y g r b . / r r b g .");
+    Player().SetInGameStageNum(3);
     game->Run("scene PlayScene");
     game->UntilScene("PlayScene");
     game->UntilSettled();
-    game->Run("popup PopupMoveMore 0 0");
+    game->Swap({2, 1}, CellIndex::Down);
+    game->UntilPopup("PopupMoveMore");
     Press("OnClickShopBtn");
     game->Step(30);
     const bool isInShop = GetParam().buttons.front() == std::string_view("ShowShop");
@@ -159,6 +161,7 @@ TEST_P(Purchase, OverTheContinuePopupReturnsToIt) {
     game->Run("key escape");
     EXPECT_THAT(Popups(), ElementsAre("PopupMoveMore"));
     EXPECT_FALSE(Game().ShowShopBanner);
+    EXPECT_TRUE(Reads(std::to_string(Player().Gold())));
     ExpectCredited(1);
 }
 

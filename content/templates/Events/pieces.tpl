@@ -1,6 +1,6 @@
 // An event's popup: its picture at the head of the page, with the countdown across the picture's foot.
-Popup: use=Kit/Popup title=$title colour=$colour ribbon=$ribbon width=660 height=$height footer=$footer
-  param title scene colour ribbon height=1040 footer=38 help="" timer=true
+Popup: use=Kit/Popup title=$title colour=$colour ribbon=$ribbon width=660 height=$height footer=$footer close=$close
+  param title scene colour ribbon height=1040 footer=38 help="" timer=true close=BackkeyVoid
   Panel:
     Paper:
       Scene: use=Kit/Picture sprite=events/scene_$scene anchor=top pivot=0.5,1 pos=0,-10

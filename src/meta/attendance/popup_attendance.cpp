@@ -73,6 +73,10 @@ void PopupAttendance::OnShown() {
     _eftRewardIcon->GetNode().SetActive(false);
 }
 
+void PopupAttendance::LandGold() {
+    if (_goldInFlight > 0) RaiseDisplayGold(std::exchange(_goldInFlight, 0));
+}
+
 void PopupAttendance::ReceiveReward() {
     PlayerInfo& player = PlayerInfo::Instance();
     GameManager& game = GameManager::Instance();
@@ -104,13 +108,14 @@ void PopupAttendance::Fly(const RewardInfo& reward, const Node& from) {
     icon.SetSize(from.Size());
 
     const bool isGold = reward.RewardId == InGameTable::Gold;
+    if (isGold) _goldInFlight = reward.RewardValue;
     const Ref<ParticleSystem> target = isGold ? _eftGetGold : _eftGetPlay;
     PirvMove::StartMove(icon, from.WorldPosition(), target->GetNode().WorldPosition(), kFlightSeconds,
                         [=, this] {
                             SoundManager::PlaySound(isGold ? _soundGoldIn : _soundItemIn);
                             _eftRewardIcon->GetNode().SetActive(false);
                             target->Play();
-                            if (isGold) RaiseDisplayGold(reward.RewardValue);
+                            LandGold();
                         });
 }
 

@@ -24,6 +24,9 @@ public:
 private:
     void OnCreated() override;
     void OnShown() override;
+    // The back key may end the flight early, and the counter must still get its gold.
+    void OnHidden() override { LandGold(); }
+    void LandGold();
     // Lets a reward that is no bundle fly from a day's icon to where it is kept.
     void Fly(const RewardInfo& reward, const Node& from);
     Routine ClosePopup();
@@ -47,6 +50,8 @@ private:
     Ref<RewardIcon> _eftRewardIcon;
     AudioClip _soundItemIn;
     AudioClip _soundGoldIn;
+
+    int _goldInFlight = 0;
 };
 
 }  // namespace gh

@@ -9,6 +9,7 @@
 #include "meta/attendance/calendar.h"
 #include "meta/block_break/block_break_mission_icon.h"
 #include "meta/currency/currency_effect.h"
+#include "meta/events/popup_content_alert.h"
 #include "meta/gold_pass/gold_pass_icon.h"
 #include "meta/main_screen/screen_main.h"
 #include "meta/race/race_event_button.h"
@@ -22,9 +23,6 @@ constexpr float kFlightWait = 1.5f;
 constexpr int kGoldPerCoin = 15;
 constexpr int kMostCoins = 10;
 constexpr float kCoinInterval = 0.1f;
-
-// extra1 of "PopupContentAlert".
-enum Announcement { kBlockBreak, kGoldPass, kRace };
 
 bool IsAttendanceDue() {
     GameManager& game = GameManager::Instance();
@@ -131,12 +129,13 @@ void ScreenMain::OpenAnnouncements() {
     if (std::exchange(GameManager::Instance().IsInappRestored, false))
         open(UIScreens::POPUP_PURCHASE_SUCCESS, 1);
 
+    using enum PopupContentAlert::PopupType;
     if (_isGoldpassStarted) {
-        open(UIScreens::POPUP_CONTENT_ALERT, kGoldPass);
+        open(UIScreens::POPUP_CONTENT_ALERT, ToInt(Goldpass));
     } else if (_isRaceEventStarted) {
-        open(UIScreens::POPUP_CONTENT_ALERT, kRace);
+        open(UIScreens::POPUP_CONTENT_ALERT, ToInt(Race));
     } else if (_isBlockbreakStarted) {
-        open(UIScreens::POPUP_CONTENT_ALERT, kBlockBreak);
+        open(UIScreens::POPUP_CONTENT_ALERT, ToInt(BlockBreak));
     }
     _isGoldpassStarted = _isRaceEventStarted = _isBlockbreakStarted = false;
 

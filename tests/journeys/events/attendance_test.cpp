@@ -40,5 +40,16 @@ TEST_F(Attendance, PaysEachUtcDayOnceAndStartsOverAfterTheSeventh) {
     EXPECT_THAT(Popups(), testing::IsEmpty());
 }
 
+TEST_F(Attendance, TheCounterGetsItsGoldEvenIfTheBackKeyEndsTheFlight) {
+    BootAtStage(9);
+    Game().IsTwkPortalShow = true;
+    LoadHome();
+    Press("ReceiveReward");
+    ASSERT_LT(Player().DisplayGold(), Player().Gold());
+    Back();
+    EXPECT_THAT(Popups(), testing::IsEmpty());
+    EXPECT_EQ(Player().DisplayGold(), Player().Gold());
+}
+
 }  // namespace
 }  // namespace gh

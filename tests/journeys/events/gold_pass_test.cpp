@@ -59,13 +59,18 @@ TEST_F(GoldPass, BuyingItOpensTheSpecialColumn) {
     UntilUnblocked();
     PressAndSettle("ShowBuyPopup");
     EXPECT_TRUE(Shows("$10.00"));
-    Back();
+    PressAndSettle("CloseBuyPopup");
     PressAndSettle("ShowBuyPopup");
     Press("PurchaseGoldPass");
     Press("Accept");
     EXPECT_EQ(Claim("GetSpecReward"), 100);
     EXPECT_FALSE(game->CanClick("GetSpecReward"));
-    EXPECT_FALSE(game->CanClick("ShowBuyPopup"));
+
+    PressAndSettle("Heads/Activated");
+    EXPECT_TRUE(Shows(TEXT_TYPE::GOLDPASS_ALREADY_BUY));
+    EXPECT_FALSE(game->CanClick("PurchaseGoldPass"));
+    Back();
+    EXPECT_TRUE(IsOpen("PopupGoldpass"));
 }
 
 TEST_F(GoldPass, TheLastTierPaysAgainForEachGaugeEvenIfThatIsCutShort) {

@@ -45,7 +45,7 @@ PopupGoldpass: use=Events/Popup title=39 scene=pass colour=plum ribbon=amber hei
       Heads: anchor=top pos=0,-416
         FreeHead: use=Kit/Label text=43 pos=-166,0 size=240,48
         Activate: use=Kit/Button text=42 click=ShowBuyPopup font=32 pos=166,0 size=250,84
-        Activated: use=Kit/Label text=75 color=#7a35b0 pos=166,0 size=240,48
+        Activated: use=Kit/Button text=75 colour=plum click=ShowBuyPopup font=32 pos=166,0 size=250,84
       Well: use=Kit/Inset anchor=top pivot=0.5,1 pos=0,-460 size=596,490
       List: use=Kit/Viewport anchor=top pivot=0.5,1 pos=0,-465 size=588,480
         Content: size=0,720
@@ -57,7 +57,8 @@ PopupGoldpass: use=Events/Popup title=39 scene=pass colour=plum ribbon=amber hei
   Block: anchor=fill active=false
     + Image color=#00000000
   Info: use=Kit/RewardInfo
-  Offer: use=Events/Popup title=39 scene=pass colour=amber ribbon=plum height=1070 footer=160 active=false
+  Offer: use=Events/Popup title=39 scene=pass colour=amber ribbon=plum height=1070 footer=160
+      close=CloseBuyPopup active=false
     Panel:
       Paper:
         Message: use=Kit/Body text=47 anchor=top pos=0,-356 size=560,110

@@ -85,13 +85,13 @@ TEST_F(Turns, WhatMissionsCount) {
 }
 
 TEST_F(Turns, AColourGoalAndItsCounterBothGoByTheSlot) {
-    StageFile file = StageFromSource(TestSource(std::string("goals red 9, blue 9 ; ") + kTwoMoves));
+    StageFile file = StageFromSource(TestSource(std::string("goals red 3, blue 3 ; ") + kTwoMoves));
     std::swap(file.information.JewelryTypes[0], file.information.JewelryTypes[3]);
     harness.Load(file);
     Play(kMatch);
     Wait(3);
-    EXPECT_THAT(Stage().MissionRetainValues(), ElementsAre(9, 6));
-    EXPECT_THAT(harness.shown.goals, ElementsAre(9, 6));
+    EXPECT_THAT(Stage().MissionRetainValues(), ElementsAre(3, 0));
+    EXPECT_THAT(harness.shown.goals, ElementsAre(3, 0));
 }
 
 TEST_F(Turns, ACounterWaitsForItsIcon) {

@@ -5,6 +5,7 @@
 
 #include "core/ui/ui_manager.h"
 #include "engine/base/log.h"
+#include "engine/draw/hit_map.h"
 #include "engine/draw/screen.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
@@ -14,29 +15,42 @@ namespace gh {
 namespace {
 
 // The middle if that is free; failing that, a spot near an edge that nothing covers.
-std::optional<Vec2> FindPointToPress(const Ref<PointerHandler>& handler) {
-    const Rect rect = ScreenRect(handler->GetNode());
-    const Rect screen{{}, World::Current().ScreenSize()};
+std::optional<Vec2> FindPointToPress(const PointerHandler& handler, const HitMap& hits) {
+    const Rect rect = ScreenRect(handler.GetNode());
     for (const float y : {0.5f, 0.2f, 0.8f, 0.04f, 0.96f}) {
         for (const float x : {0.5f, 0.2f, 0.8f}) {
             const Vec2 exact = rect.min + rect.size * Vec2(x, y);
             const Vec2 point{std::round(exact.x), std::round(exact.y)};
-            if (screen.Contains(point) && PointerHandler::PressTargetAt(point) == handler) return point;
+            if (PointerHandler::PressTargetOf(hits.At(point)).Get() == &handler) return point;
         }
     }
     return std::nullopt;
 }
 
+void CollectPressable(const Node& node, std::vector<const PointerHandler*>& handlers) {
+    for (const auto& component : node.Components()) {
+        const auto* handler = dynamic_cast<const PointerHandler*>(component.get());
+        const auto* button = dynamic_cast<const Button*>(handler);
+        if (handler && handler->IsShown() && (!button || button->IsInteractable())) handlers.push_back(handler);
+    }
+    for (const auto& child : node.Children()) {
+        if (child->IsActive()) CollectPressable(*child, handlers);
+    }
+}
+
 // Finding a free point is what costs, so `isWanted` is asked first.
 std::vector<ButtonInfo> FindButtons(const std::function<bool(const ButtonInfo&)>& isWanted) {
+    std::vector<const PointerHandler*> handlers;
+    CollectPressable(World::Current().Root(), handlers);
+    std::optional<HitMap> hits;
     std::vector<ButtonInfo> buttons;
-    for (const Ref<PointerHandler>& handler : World::Current().Root().GetAllInTree<PointerHandler>()) {
-        const auto* button = dynamic_cast<const Button*>(handler.Get());
-        if (!handler->IsShown() || (button && !button->IsInteractable())) continue;
+    for (const PointerHandler* handler : handlers) {
+        const auto* button = dynamic_cast<const Button*>(handler);
         const ButtonInfo info{handler->GetNode().Path(), button ? button->HandlerName() : ""};
-        if (const std::optional<Vec2> point = isWanted(info) ? FindPointToPress(handler) : std::nullopt) {
+        if (!isWanted(info)) continue;
+        if (!hits) hits.emplace();
+        if (const std::optional<Vec2> point = FindPointToPress(*handler, *hits))
             buttons.push_back({info.path, info.handler, FlipScreenPoint(*point)});
-        }
     }
     return buttons;
 }

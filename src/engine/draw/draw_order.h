@@ -24,6 +24,8 @@ struct Placement {
     static Placement Of(const Node& node);
     // A null camera stands for the pass after all cameras.
     bool IsDrawnBy(const Camera* viewer) const;
+    // Scaled to nothing.
+    bool IsFlat() const { return toWorld.xAxis.x * toWorld.yAxis.y == toWorld.xAxis.y * toWorld.yAxis.x; }
     Affine WorldToScreen(const Camera* viewer) const;
     // On the screen, and never beyond it.
     Rect ScreenClip(const Affine& worldToScreen) const;

@@ -2,27 +2,12 @@
 
 #include "engine/draw/draw_order.h"
 #include "engine/draw/graphic.h"
+#include "engine/draw/hit_map.h"
 #include "engine/draw/views.h"
 #include "engine/scene/world.h"
 
 namespace gh {
 namespace {
-
-bool IsFlat(const Affine& transform) {
-    return transform.xAxis.x * transform.yAxis.y == transform.xAxis.y * transform.yAxis.x;
-}
-
-bool IsHit(const Graphic& graphic, const Placement& placement, const Camera* camera, Vec2 screenPoint) {
-    if (!graphic.raycastTarget || !placement.blocksRaycasts || IsFlat(placement.toWorld)) return false;
-    const Affine worldToScreen = placement.WorldToScreen(camera);
-    if (!placement.ScreenClip(worldToScreen).Contains(screenPoint)) return false;
-
-    const Insets& padding = graphic.raycastPadding;
-    Rect target = graphic.Bounds();
-    target.min -= Vec2{padding.left, padding.bottom};
-    target.size += Vec2{padding.left + padding.right, padding.bottom + padding.top};
-    return target.Contains((worldToScreen * placement.toWorld).Inverse().Point(screenPoint));
-}
 
 struct Sight {
     Placement placement;
@@ -49,14 +34,7 @@ Rect ExtentOf(const Node& node) {
 }  // namespace
 
 Graphic* GraphicAt(Vec2 screenPoint) {
-    Graphic* topmost = nullptr;
-    for (const DrawOrder::Pass& pass : World::Current().State<DrawOrder>().Collect()) {
-        for (const auto* placed : pass.drawables) {
-            auto* graphic = dynamic_cast<Graphic*>(placed->component);
-            if (graphic && IsHit(*graphic, placed->placement, pass.camera, screenPoint)) topmost = graphic;
-        }
-    }
-    return topmost;
+    return HitMap().At(screenPoint);
 }
 
 Affine NodeToScreen(const Node& node) {
@@ -80,7 +58,7 @@ Vec2 ScreenToLocalPoint(const Node& node, Vec2 screenPoint) {
 bool IsVisibleOnScreen(const Node& node) {
     if (!node.IsActiveInTree()) return false;
     const auto [placement, worldToScreen, isDrawn] = SightOf(node);
-    if (!isDrawn || placement.alpha == 0 || IsFlat(placement.toWorld)) return false;
+    if (!isDrawn || placement.alpha == 0 || placement.IsFlat()) return false;
 
     // Not by the area that they share: a text's node may be a mere point.
     const Rect clip = placement.ScreenClip(worldToScreen);

@@ -15,7 +15,10 @@ public:
     }
 
     static Ref<PointerHandler> HandlerAt(Vec2 point, bool (PointerHandler::*takes)() const) {
-        const Graphic* hit = GraphicAt(point);
+        return HandlerOf(GraphicAt(point), takes);
+    }
+
+    static Ref<PointerHandler> HandlerOf(const Graphic* hit, bool (PointerHandler::*takes)() const) {
         for (const Node* node = hit ? &hit->GetNode() : nullptr; node; node = node->Parent()) {
             for (const auto& component : node->Components()) {
                 auto* handler = dynamic_cast<PointerHandler*>(component.get());
@@ -99,6 +102,10 @@ PointerHandler::PointerHandler() {
 
 Ref<PointerHandler> PointerHandler::PressTargetAt(Vec2 screenPoint) {
     return PointerRouter::HandlerAt(screenPoint, &PointerHandler::TakesPresses);
+}
+
+Ref<PointerHandler> PointerHandler::PressTargetOf(const Graphic* hit) {
+    return PointerRouter::HandlerOf(hit, &PointerHandler::TakesPresses);
 }
 
 Vec2 PointerHandler::DeltaIn(const Node& node, const PointerEvent& event) {

@@ -5,6 +5,8 @@
 
 namespace gh {
 
+class Graphic;
+
 // In screen pixels, y up.
 struct PointerEvent {
     Vec2 position{};
@@ -21,6 +23,7 @@ public:
 
     // The handler that a press at that screen point would go to, or none.
     static Ref<PointerHandler> PressTargetAt(Vec2 screenPoint);
+    static Ref<PointerHandler> PressTargetOf(const Graphic* hit);
 
 protected:
     virtual bool TakesPresses() const { return true; }

@@ -27,8 +27,8 @@ TEST(RoadLong, ANewPlayerWinsEveryStageFurnishesEveryRoomAndMeetsEveryEvent) {
     ASSERT_THAT(diary.roomsDoneAtStage, SizeIs(5));
     EXPECT_LE(diary.roomsDoneAtStage.back(), 150);
     // The time package is offered only to someone who has bought the cheer-up package.
-    for (const char* popup : {"PopupAttendance", "PopupBlockBreak", "PopupSafebox", "PopupGoldpass", "PopupRace",
-                              "PopupRank", "PopupCheerUpPackage", "PopupStarShop"})
+    for (const char* popup : {"PopupAttendance", "PopupBlockBreak", "PopupSafebox", "PopupGoldpass",
+                              "PopupRace", "PopupRank", "PopupCheerUpPackage", "PopupStarShop"})
         EXPECT_THAT(diary.popups, Contains(Key(popup)));
 }
 

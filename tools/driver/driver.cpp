@@ -31,7 +31,8 @@ void CollectPressable(const Node& node, std::vector<const PointerHandler*>& hand
     for (const auto& component : node.Components()) {
         const auto* handler = dynamic_cast<const PointerHandler*>(component.get());
         const auto* button = dynamic_cast<const Button*>(handler);
-        if (handler && handler->IsShown() && (!button || button->IsInteractable())) handlers.push_back(handler);
+        if (handler && handler->IsShown() && (!button || button->IsInteractable()))
+            handlers.push_back(handler);
     }
     for (const auto& child : node.Children()) {
         if (child->IsActive()) CollectPressable(*child, handlers);

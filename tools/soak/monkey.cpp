@@ -47,15 +47,25 @@ constexpr StartingPoint kStarts[kStartingPoints] = {
 
 constexpr std::string_view kLocales[] = {"en_US", "ko_KR", "de_DE", "ja_JP", "th_TH", "tr_TR", "xx"};
 constexpr Vec2 kScreens[] = {{720, 1280}, {540, 960}, {960, 1280}, {1080, 2400}};
-constexpr std::string_view kTypings[] = {"Fen", "a", " ", "글리머", "<b>{0}%s", "'\"\\", "\xff\xfe", "0123456789012"};
+constexpr std::string_view kTypings[] = {"Fen",      "a",     " ",        "글리머",
+                                         "<b>{0}%s", "'\"\\", "\xff\xfe", "0123456789012"};
 // The game reports these when an outside service fails it, which here they do.
 constexpr std::string_view kOutsideErrors[] = {"failed to load an ad", "connection error : ", " error : "};
 
 std::vector<int> Balances() {
     const PlayerInfo& player = PlayerInfo::Instance();
-    return {player.Gold(), player.Star(), player.ItemHammer(), player.ItemCrossLine(), player.ItemGlove(),
-            player.ItemColor(), player.BoostLine(), player.BoostBomb(), player.BoostColor(),
-            player.SafeboxGold(), player.GoldPassKeyCount(), player.BlockBreakMissionCount()};
+    return {player.Gold(),
+            player.Star(),
+            player.ItemHammer(),
+            player.ItemCrossLine(),
+            player.ItemGlove(),
+            player.ItemColor(),
+            player.BoostLine(),
+            player.BoostBomb(),
+            player.BoostColor(),
+            player.SafeboxGold(),
+            player.GoldPassKeyCount(),
+            player.BlockBreakMissionCount()};
 }
 
 std::string Progress() {
@@ -86,7 +96,8 @@ public:
             }
         } catch (const std::exception& failure) {
             LeaveEvidence(Game(), _options.folder);
-            throw std::runtime_error(fmt::format("seed {}, action {}: {}", _options.seed, done, failure.what()));
+            throw std::runtime_error(
+                fmt::format("seed {}, action {}: {}", _options.seed, done, failure.what()));
         }
         _tally.frames += Game().GetWorld().Frame();
         return _tally;
@@ -100,20 +111,28 @@ private:
     };
 
     Action PickAction() {
-        static constexpr Action kActions[] = {
-            {"button", 300, &Monkey::PressButton}, {"two buttons", 30, &Monkey::PressTwoButtons},
-            {"tap", 80, &Monkey::TapAnywhere},     {"drag", 60, &Monkey::DragAnywhere},
-            {"pointer", 60, &Monkey::PostPointer}, {"back", 50, &Monkey::PressBack},
-            {"key", 15, &Monkey::PressAnyKey},     {"type", 15, &Monkey::TypeText},
-            {"wait", 150, &Monkey::Wait},          {"play", 200, &Monkey::Play},
-            {"focus", 15, &Monkey::ChangeFocus},   {"jump", 10, &Monkey::JumpClock},
-            {"fault", 6, &Monkey::ChangeFaults},   {"host", 3, &Monkey::SwitchHost},
-            {"resize", 2, &Monkey::Resize},        {"restart", 2, &Monkey::Restart},
-            {"finish stage", 2, &Monkey::FinishStage}};
+        static constexpr Action kActions[] = {{"button", 300, &Monkey::PressButton},
+                                              {"two buttons", 30, &Monkey::PressTwoButtons},
+                                              {"tap", 80, &Monkey::TapAnywhere},
+                                              {"drag", 60, &Monkey::DragAnywhere},
+                                              {"pointer", 60, &Monkey::PostPointer},
+                                              {"back", 50, &Monkey::PressBack},
+                                              {"key", 15, &Monkey::PressAnyKey},
+                                              {"type", 15, &Monkey::TypeText},
+                                              {"wait", 150, &Monkey::Wait},
+                                              {"play", 200, &Monkey::Play},
+                                              {"focus", 15, &Monkey::ChangeFocus},
+                                              {"jump", 10, &Monkey::JumpClock},
+                                              {"fault", 6, &Monkey::ChangeFaults},
+                                              {"host", 3, &Monkey::SwitchHost},
+                                              {"resize", 2, &Monkey::Resize},
+                                              {"restart", 2, &Monkey::Restart},
+                                              {"finish stage", 2, &Monkey::FinishStage}};
         int total = 0;
         for (const Action& action : kActions) total += action.weight;
         int left = _random.Range(0, total);
-        return *std::ranges::find_if(kActions, [&](const Action& action) { return (left -= action.weight) < 0; });
+        return *std::ranges::find_if(kActions,
+                                     [&](const Action& action) { return (left -= action.weight) < 0; });
     }
 
     GameOptions FirstOptions() {
@@ -152,7 +171,8 @@ private:
         }
         const PlayerInfo& player = PlayerInfo::Instance();
         if (std::ranges::min(Balances()) < 0) throw std::runtime_error("a negative balance: " + Progress());
-        if (std::min(player.DisplayGold(), player.DisplayStar()) < 0) throw std::runtime_error("a negative counter");
+        if (std::min(player.DisplayGold(), player.DisplayStar()) < 0)
+            throw std::runtime_error("a negative counter");
         if (player.DisplayGold() > player.Gold() || player.DisplayStar() > player.Star())
             throw std::runtime_error("a counter shows more than the player has");
     }
@@ -285,7 +305,8 @@ private:
         _around.Start();
         if (!compares) return;
         Game().StepUntil(IsProfileLoaded, "start-up");
-        if (Progress() != before) throw std::runtime_error("a restart turned " + before + " into " + Progress());
+        if (Progress() != before)
+            throw std::runtime_error("a restart turned " + before + " into " + Progress());
     }
 
     Driver& Game() { return _around.Game(); }
@@ -298,7 +319,8 @@ private:
 
     // Now and then a little outside the screen.
     Vec2 AnyPoint() {
-        return Game().GetWorld().ScreenSize() * Vec2{_random.Range(-0.02f, 1.02f), _random.Range(-0.02f, 1.02f)};
+        return Game().GetWorld().ScreenSize() *
+               Vec2{_random.Range(-0.02f, 1.02f), _random.Range(-0.02f, 1.02f)};
     }
 
     void Post(InputEvent event) {

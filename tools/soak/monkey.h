@@ -27,8 +27,9 @@ struct MonkeyTally {
     std::map<std::string, int> places;
 };
 
-// Does at random whatever a player, a device or a network can do. Throws std::runtime_error on a logged error,
-// a negative balance, progress lost in a restart, or a state from which the Pilot reaches neither the main screen nor a stage.
+// Does at random whatever a player, a device or a network can do. Throws std::runtime_error on a logged
+// error, a negative balance, progress lost in a restart, or a state from which the Pilot reaches neither the
+// main screen nor a stage.
 MonkeyTally RunMonkey(const MonkeyOptions& options);
 
 }  // namespace gh::soak

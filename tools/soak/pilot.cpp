@@ -149,7 +149,8 @@ void Pilot::Answer() {
         if (PressAny({"agreeAll"})) _driver.Step();
         PressAny({"HousingUI/Buttons/Back", "Accept", "OnClickStart", "CloseNotice", "Close"});
     } else if (_goal == Goal::Home && IsAtBoard()) {
-        if (stage->IsTuto() || !PressAny({"OnClickCancelItem", "ShowInGameSettingPopup"})) _driver.PlayBotMove();
+        if (stage->IsTuto() || !PressAny({"OnClickCancelItem", "ShowInGameSettingPopup"}))
+            _driver.PlayBotMove();
     }
 }
 
@@ -176,10 +177,9 @@ void Pilot::DropStar() {
 void Pilot::GiveUp(std::string_view what) const {
     std::vector<std::string> buttons;
     for (const ButtonInfo& button : _driver.Buttons()) buttons.push_back(button.path + ' ' + button.handler);
-    throw std::runtime_error(fmt::format("no {} in {}; popups: [{}]; buttons: [{}]", what,
-                                         _driver.GetWorld().SceneName(),
-                                         fmt::join(UIManager::Instance().PopupNames(), ", "),
-                                         fmt::join(buttons, ", ")));
+    throw std::runtime_error(
+        fmt::format("no {} in {}; popups: [{}]; buttons: [{}]", what, _driver.GetWorld().SceneName(),
+                    fmt::join(UIManager::Instance().PopupNames(), ", "), fmt::join(buttons, ", ")));
 }
 
 }  // namespace gh::soak

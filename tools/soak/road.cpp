@@ -58,7 +58,9 @@ private:
                                   .platform = {.dataFolder = _options.folder, .grantsRequests = true}});
         _game->GetWorld().OnInput.Add(this, [this] { NotePopups(); });
         _pilot.emplace(*_game);
-        _pilot->onPress = [this](const std::string& path) { _today.adverts += path.find("AdCard") != path.npos; };
+        _pilot->onPress = [this](const std::string& path) {
+            _today.adverts += path.find("AdCard") != path.npos;
+        };
         if (day == 0) return;
         _pilot->GoHome();
         if (PlayerInfo::Instance().InGameStageNum() != _today.stagesWon)
@@ -100,7 +102,8 @@ private:
         for (const std::string& popup : open) {
             if (_openPopups.contains(popup)) continue;
             ++_diary.popups[popup];
-            _today.homePopups += !_isBrowsing && popup != "PopupRetry" && World::Current().SceneName() == "MainScene";
+            _today.homePopups +=
+                !_isBrowsing && popup != "PopupRetry" && World::Current().SceneName() == "MainScene";
         }
         _openPopups = {open.begin(), open.end()};
     }
@@ -134,9 +137,9 @@ private:
 std::string RoadDiary::Table() const {
     std::string text = "day stage losses popups adverts   gold stars items boosters nodes heap KB\n";
     for (int number = 1; const RoadDay& day : days) {
-        text += fmt::format("{:3} {:5} {:6} {:6} {:7} {:6} {:5} {:5} {:8} {:5} {:7}\n", number++, day.stagesWon,
-                            day.losses, day.homePopups, day.adverts, day.gold, day.stars, day.items,
-                            day.boosters, day.nodes, day.heapBytes / 1024);
+        text += fmt::format("{:3} {:5} {:6} {:6} {:7} {:6} {:5} {:5} {:8} {:5} {:7}\n", number++,
+                            day.stagesWon, day.losses, day.homePopups, day.adverts, day.gold, day.stars,
+                            day.items, day.boosters, day.nodes, day.heapBytes / 1024);
     }
     text += fmt::format("rooms done at stages: {}\npopups:", fmt::join(roomsDoneAtStage, ", "));
     for (const auto& [name, count] : popups) text += fmt::format(" {} {};", name, count);

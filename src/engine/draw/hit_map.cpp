@@ -33,7 +33,8 @@ HitMap::HitMap() {
 
 Graphic* HitMap::At(Vec2 screenPoint) const {
     for (auto target = _targets.rbegin(); target != _targets.rend(); ++target) {
-        if (target->screenClip.Contains(screenPoint) && target->area.Contains(target->fromScreen.Point(screenPoint)))
+        if (target->screenClip.Contains(screenPoint) &&
+            target->area.Contains(target->fromScreen.Point(screenPoint)))
             return target->graphic;
     }
     return nullptr;

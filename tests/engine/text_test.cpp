@@ -104,6 +104,18 @@ TEST_F(TextTest, WrapsByEachScriptsRules) {
     EXPECT_THAT(Wrapped("", 1), ElementsAre(""));
 }
 
+TEST_F(TextTest, CentredLinesAreEvenedOut) {
+    const auto isOnFirstLine = [](const Text& text, int character) {
+        return text.CaretRect(character).min.y == text.CaretRect(0).min.y;
+    };
+    const std::string fields = "size=10 text=\"mm mm mm mm mm mm\" align=";
+    constexpr int kThirdWord = 6, kFourthWord = 9;
+    EXPECT_TRUE(isOnFirstLine(Make("size=105,100", fields + "left"), kFourthWord));
+    const Text& centred = Make("size=105,100", fields + "center");
+    EXPECT_TRUE(isOnFirstLine(centred, kThirdWord));
+    EXPECT_FALSE(isOnFirstLine(centred, kFourthWord));
+}
+
 TEST_F(TextTest, ShrinksBeforeItSplitsAWord) {
     Text& text = Make("size=200,200", "size=40 text=Play");
     EXPECT_EQ(text.UsedSize(), 40);

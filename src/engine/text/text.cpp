@@ -132,7 +132,9 @@ const ShapedText& Text::Shaped() const {
 
 const TextLayout& Text::Layout() const {
     const ShapedText& shaped = Shaped();
-    const TextLimits limits{GetNode().Size(), size, minSize > 0 ? minSize : size / 2, lineSpacing, wrap};
+    const bool isCentred = FractionsOf(align).x == 0.5f;
+    const TextLimits limits{GetNode().Size(), size, minSize > 0 ? minSize : size / 2,
+                            lineSpacing,      wrap, isCentred};
     if (_cache->limits != limits) {
         _cache->layout = TextLayout::Of(shaped, limits);
         _cache->limits = limits;

@@ -13,6 +13,7 @@ constexpr float kNoLimit = std::numeric_limits<float>::infinity();
 // So that a box of exactly the preferred size is not lost to rounding.
 constexpr float kSlack = 0.01f;
 constexpr int kShrinkSteps = 7;
+constexpr int kEveningSteps = 6;
 
 float LimitOf(float side) {
     return side > 0 ? side + kSlack : kNoLimit;
@@ -76,10 +77,29 @@ TextLayout ShrinkToFit(const ShapedText& text, const TextLimits& limits) {
     return best;
 }
 
+// The same number of lines, in the narrowest box that holds them.
+TextLayout EvenLines(const ShapedText& text, TextLimits limits, TextLayout best) {
+    float enough = best.Extent().x;
+    float tooNarrow = enough / 2;
+    for (int step = 0; step < kEveningSteps; ++step) {
+        limits.box.x = (enough + tooNarrow) / 2;
+        TextLayout tried = BreakLines(text, limits, best.size);
+        if (tried.fits && tried.lines.size() == best.lines.size()) {
+            best = std::move(tried);
+            enough = limits.box.x;
+        } else {
+            tooNarrow = limits.box.x;
+        }
+    }
+    return best;
+}
+
 }  // namespace
 
 TextLayout TextLayout::Of(const ShapedText& text, const TextLimits& limits) {
     TextLayout layout = ShrinkToFit(text, limits);
+    if (limits.evensLines && layout.fits && layout.lines.size() > 1)
+        layout = EvenLines(text, limits, std::move(layout));
     Place place{-1, 0};
     for (const Line& line : layout.lines) {
         place = {place.line + 1, 0};

@@ -13,6 +13,7 @@ struct TextLimits {
     float minSize = 0;
     float lineSpacing = 1;
     bool wrap = true;
+    bool evensLines = false;  // so that the last line is not one stray word
 
     bool operator==(const TextLimits&) const = default;
 };

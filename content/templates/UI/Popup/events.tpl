@@ -174,8 +174,8 @@ PopupAttendance: use=Events/Popup title=38 scene=morning colour=teal ribbon=berr
       Day7: use=Events/Day info=Info anchor=top pos=0,-702 size=580,160
         Caption: anchor=left pos=130,4 size=200,60
           + Text size=44 color=#ffffff outline=5
-        Motion: pos=0,8
-          Prize: size=124
+        Motion: pos=0,16
+          Prize: size=108
         Sparkles: use=Kit/Sparkles area=300,110 pos=90,0
         Hoard: use=Kit/Picture sprite=items/gold_3 pos=170,4 size=104
     Footer:

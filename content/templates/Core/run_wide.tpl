@@ -16,7 +16,7 @@ RunWide:
         _missionBlockNameList=[
           {type=1 name=[goal_score]}
           {type=2 name=[jewel0 jewel1 jewel2 jewel3 jewel4 jewel5 goal_line goal_bomb rainbow]}
-          {type=3 name=[grass0]}
+          {type=3 name=[goal_grass]}
           {type=4 name=[spoon]}
           {type=5 name=[lamp]}
           {type=6 name=[carpet0]}

@@ -79,7 +79,7 @@ PopupRoomComplete: anchor=fill
   Fen: use=Character/FenClear pos=0,-290 scale=1.3
   Title: use=Kit/Spring pos=0,440
     Ribbon: use=Kit/Ribbon text=2502 size=640,124
-  Confetti: use=Kit/Confetti
+  Confetti: use=Kit/Confetti pos=0,330
 
 // The cards stand 550 apart, the first room lowest.
 PopupCareer: anchor=fill
@@ -98,7 +98,7 @@ PopupCareer: anchor=fill
       Room4: use=Home/CareerCard index=4 pos=0,2500
   Shade: anchor=fill-top pivot=0.5,1 size=0,260
     + Image sprite=kit/fade color=#221d44 type=simple raycastTarget=false
-  Ribbon: use=Kit/Ribbon text=58 anchor=top pos=0,-108 size=460,124
+  Ribbon: use=Kit/Ribbon text=58 anchor=top pos=0,-86 size=460,124 scale=0.86
   Close: use=Kit/CloseButton click=BackkeyVoid anchor=top-right pos=-62,-72
   Download: use=Kit/Dim active=false
     Spinner: use=Kit/Spinner

@@ -1,4 +1,4 @@
-PopupSetting: use=Kit/Popup title=122 height=1050 footer=96
+PopupSetting: use=Kit/Popup title=122 height=1070 footer=116
   + PopupSetting _imgBgm=Music/Face _imgEft=Sound/Face _imgPush=Push/Face _imgNightPush=NightPush/Face
       _sprBgmOn=kit/round_green _sprEftOn=kit/round_green _sprPushOn=kit/round_green _sprNightPushOn=kit/round_green
       _sprBgmOff=kit/round_grey _sprEftOff=kit/round_grey _sprPushOff=kit/round_grey _sprNightPushOff=kit/round_grey
@@ -39,10 +39,10 @@ PopupSetting: use=Kit/Popup title=122 height=1050 footer=96
           Review: use=Services/Option text=94 icon=heart click=Review colour=amber
           Share: use=Services/Option text=95 icon=share click=Share colour=amber
     Footer:
-      UserId: use=Kit/Caption on=teal font=24 pos=0,20 size=440,34
+      UserId: use=Kit/Caption on=teal font=24 pos=0,22 size=440,34
         Copy: use=Kit/TapArea click=CopyPlayfabId
-      DeviceId: use=Kit/Caption on=teal font=22 pos=-90,-14 size=220,32
-      Version: use=Kit/Caption on=teal font=22 pos=130,-14 size=180,32
+      DeviceId: use=Kit/Caption on=teal font=22 pos=-90,-10 size=220,32
+      Version: use=Kit/Caption on=teal font=22 pos=130,-10 size=180,32
       Cheat: use=Kit/RoundButton icon=gear colour=plum anchor=right pos=-60,4 size=72 click=Cheat
   Gift: use=Kit/Popup title=237 height=620 close="" active=false
     Panel:

@@ -6,6 +6,6 @@ find_package(benchmark REQUIRED)
 
 # Each becomes the target PkgConfig::<name>. glm, nlohmann-json, CLI11 and stb are only headers.
 foreach(name IN ITEMS sdl2 SDL2_image SDL2_mixer freetype2 harfbuzz fontconfig libunibreak libutf8proc pugixml
-                      libcrypto libcurl cpp-httplib sqlite3 zlib librsvg-2.0)
+                      libcrypto libcurl cpp-httplib sqlite3 zlib libdeflate librsvg-2.0)
     pkg_check_modules(${name} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${name})
 endforeach()

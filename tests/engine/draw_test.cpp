@@ -7,8 +7,10 @@
 #include "engine/draw/screen.h"
 #include "engine/draw/sprite_mask.h"
 #include "engine/draw/sprite_renderer.h"
+#include "engine/resources/read_file.h"
 #include "engine/scene/world.h"
 #include "engine/template/template.h"
+#include "tests/support/folders.h"
 
 namespace gh {
 namespace {
@@ -65,7 +67,8 @@ protected:
         return hit ? hit->GetNode().Name() : "";
     }
 
-    World world;
+    TemporaryFolder folder;
+    World world{{.resourceFolders = {folder.Path()}}};
 };
 
 TEST_F(DrawTest, DrawsAndHitsByCameraThenLayerThenOrderThenTree) {
@@ -129,6 +132,8 @@ TEST_F(DrawTest, MasksKeepDrawablesInsideOrOutside) {
     mask.Get<SpriteMask>()->tiles = {{{}, {{-40, 0}, {10, 10}}}};
     mask.Get<SpriteMask>()->sprite = Quarters({20, 20});
     EXPECT_EQ(Picture(), "mbbmmb/gggrrg");
+    mask.SetLocalPosition({20, 0});
+    EXPECT_EQ(Picture(), "bmbbmm/ggggrr");
 
     mask.SetLayer(11);
     EXPECT_EQ(Picture(), "mmmmmm/gggggg") << "the camera does not see that layer";
@@ -217,6 +222,56 @@ TEST_F(DrawTest, SpritesFlipTurnAndShareADrawCall) {
     }
     EXPECT_EQ(Picture(), "rggrgw/bwwbrb");
     EXPECT_EQ(world.State<Renderer>().Statistics().drawCalls, 2) << "the background, and the sprites";
+}
+
+TEST_F(DrawTest, PicturesShareASheetWithoutTouchingAtAnySize) {
+    Node& top = Build("");
+    // Whole, halved and quartered; each has a page of its own.
+    for (const auto& [x, side] : {std::pair{-20.0f, 20.0f}, {0.0f, 20.0f}, {20.0f, 2.0f}, {25.5f, 1.0f}}) {
+        Node& node = top.AddChild("Sprite");
+        node.SetLocalPosition({x, side == 1 ? 0.5f : 0});
+        node.Add<SpriteRenderer>().sprite = Quarters({side, side});
+    }
+    const Screenshot shot = TakeScreenshot();
+    EXPECT_EQ(world.State<Renderer>().Statistics().drawCalls, 2) << "the background, and the sprites";
+    for (const int left : {0, 20}) {
+        EXPECT_EQ(shot.At(left, 19), (Color{1, 0, 0, 1}));
+        EXPECT_EQ(shot.At(left + 19, 19), (Color{0, 1, 0, 1}));
+        EXPECT_EQ(shot.At(left, 0), (Color{0, 0, 1, 1}));
+    }
+    EXPECT_EQ(shot.At(49, 10), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(shot.At(50, 9), (Color{1, 1, 1, 1}));
+    const Color blend = shot.At(55, 10);
+    for (const float channel : {blend.r, blend.g, blend.b}) EXPECT_NEAR(channel, 0.5f, 0.02f);
+}
+
+TEST_F(DrawTest, PicturesThatAreNoLongerShownDoNotPileUp) {
+    folder.Write("Templates/Scenes/empty.tpl", "Empty:\n");
+    SpriteRenderer& renderer = Build("").AddChild("Sprite").Add<SpriteRenderer>();
+    // Small ones crowd the sheet and spill over; large ones never go on it.
+    for (const int side : {320, 1024}) {
+        Screenshot white{side, side, std::vector<std::uint8_t>(std::size_t{4} * side * side, 255)};
+        white.Save(folder.Path() / "white.png");
+        const auto read = [png = ReadWholeFile(folder.Path() / "white.png")] { return png; };
+        std::vector<Sprite> kept;
+        for (int bytes = 0; bytes < 64 << 20; bytes += 4 * side * side) {
+            renderer.sprite = kept.emplace_back(std::make_shared<SpriteData>(
+                SpriteData{.sourceRect = {{}, Vec2(side)},
+                           .uv = {{0, 0}, {1, 1}},
+                           .page = std::make_shared<AtlasPage>(AtlasPage{"white", side, side, read})}));
+            ASSERT_EQ(Picture(), "wwwwww/wwwwww");
+        }
+        EXPECT_LT(world.State<Renderer>().Statistics().pictureBytes, 56u << 20);
+        renderer.sprite = kept.front();
+        EXPECT_EQ(Picture(), "wwwwww/wwwwww") << "one that was freed is loaded again";
+    }
+
+    const Sprite shown = renderer.sprite;
+    world.LoadScene("Empty");
+    world.Step();
+    Build("").AddChild("Sprite").Add<SpriteRenderer>().sprite = shown;
+    EXPECT_EQ(Picture(), "wwwwww/wwwwww");
+    EXPECT_EQ(world.State<Renderer>().Statistics().pictureBytes, 4u << 20) << "a new scene empties the sheet";
 }
 
 TEST_F(DrawTest, ACanvasCoversItsCameraAtNoLessThanTheDesignSize) {

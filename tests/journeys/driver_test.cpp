@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "engine/draw/renderer.h"
 #include "tests/journeys/journey.h"
 
 namespace gh {
@@ -27,6 +28,31 @@ TEST_F(Driving, StateShowsOnlyWhatCanBePressedAndLeavesTheProfileAlone) {
     game->Run(
         fmt::format("tap {} {}", state["buttons"][0]["x"].get<int>(), state["buttons"][0]["y"].get<int>()));
     EXPECT_THAT(Popups(), testing::ElementsAre("PopupQuitApplication"));
+}
+
+TEST_F(Driving, ASeedGivesTheSameFramesWhetherOrNotTheyAreDrawn) {
+    const auto play = [&](std::uint64_t seed, bool isDrawn) {
+        const TemporaryFolder folder;
+        Driver run({.world = {.seed = seed, .screenSize = {90, 160}},
+                    .platform = {.dataFolder = folder.Path(), .grantsRequests = true}});
+        World& world = run.GetWorld();
+        run.UntilScene("PlayScene");
+        std::vector<double> frames;
+        world.OnInput.Add(&world, [&] {
+            if (isDrawn && world.Frame() % 8 == 0) TakeScreenshot();
+            double sum = Random(world.Rng()).Range(0, 1 << 30);
+            for (const Ref<Component>& shown : world.Root().GetAllInTree<Component>()) {
+                if (shown->IsShown()) sum += Distance(shown->GetNode().LocalPosition(), {1000, 3000});
+            }
+            frames.push_back(sum);
+        });
+        for (int move = 0; move < 4; ++move) run.PlayBotMove();
+        run.UntilSettled();
+        return std::pair(frames, Json::parse(run.State())["stage"]);
+    };
+    const auto blind = play(7, false);
+    EXPECT_EQ(play(7, true), blind);
+    EXPECT_NE(play(8, false).first, blind.first);
 }
 
 TEST_F(Driving, ABadCommandIsRefused) {

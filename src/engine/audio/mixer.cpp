@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <map>
 
@@ -19,6 +20,15 @@ constexpr Uint64 kSameMomentMs = 30;
 
 int MixerVolume(float volume) {
     return static_cast<int>(volume * MIX_MAX_VOLUME);
+}
+
+void Ignore(const char*, int, const char*, int, const char*, ...) {}
+
+// Left to itself, ALSA writes a screenful about each device that it fails to find.
+void QuietenAlsa() {
+    using SetHandler = int(decltype(&Ignore));
+    if (void* set = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"))
+        reinterpret_cast<SetHandler*>(set)(Ignore);
 }
 
 class SdlMixer final : public Mixer {
@@ -77,6 +87,7 @@ private:
 }  // namespace
 
 std::unique_ptr<Mixer> Mixer::Open() {
+    QuietenAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
     if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);

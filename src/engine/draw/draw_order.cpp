@@ -41,11 +41,31 @@ void EnterComponent(Placement& placement, const Component& component) {
     }
 }
 
-auto SortingOf(const DrawOrder::Placed<Drawable>* placed) {
-    const Canvas* canvas = placed->placement.canvas;
-    return std::tuple(placed->placement.route == Route::Overlay,
-                      canvas ? canvas->sortingLayer : placed->component->sortingLayer,
-                      canvas ? canvas->sortingOrder : placed->component->sortingOrder);
+auto SortingOf(const DrawOrder::Placed<Drawable>& placed) {
+    const Canvas* canvas = placed.placement.canvas;
+    return std::tuple(placed.placement.route == Route::Overlay,
+                      canvas ? canvas->sortingLayer : placed.component->sortingLayer,
+                      canvas ? canvas->sortingOrder : placed.component->sortingOrder);
+}
+
+// Drawing leaves the cache cold, and a walk then spends its time waiting for one pointer after another. This
+// asks for all that the next level of the walk will read, at once.
+void PrefetchChildren(const Node& node) {
+    constexpr std::size_t kCacheLine = 64;
+    const auto prefetch = [](const void* object, std::size_t size) {
+        for (std::size_t at = 0; at < size; at += kCacheLine)
+            __builtin_prefetch(static_cast<const char*>(object) + at);
+    };
+    for (const auto& child : node.Children()) prefetch(child.get(), sizeof(Node));
+    for (const auto& child : node.Children()) {
+        if (!child->IsActive()) continue;
+        __builtin_prefetch(child->Components().data());
+        __builtin_prefetch(child->Children().data());
+    }
+    for (const auto& child : node.Children()) {
+        if (!child->IsActive()) continue;
+        for (const auto& component : child->Components()) prefetch(component.get(), sizeof(Drawable));
+    }
 }
 
 }  // namespace
@@ -89,22 +109,36 @@ std::span<const DrawOrder::Pass> DrawOrder::Collect() {
     return _passes;
 }
 
+DrawOrder::Role DrawOrder::RoleOf(const Component& component) {
+    const auto [entry, isNew] = _roles.try_emplace(&typeid(component), Role::None);
+    if (!isNew) return entry->second;
+    const Component* any = &component;
+    if (dynamic_cast<const Drawable*>(any)) return entry->second = Role::Drawable;
+    if (dynamic_cast<const SpriteMask*>(any)) return entry->second = Role::Mask;
+    const bool places = dynamic_cast<const CanvasGroup*>(any) || dynamic_cast<const Canvas*>(any) ||
+                        dynamic_cast<const RectClip*>(any);
+    return entry->second = places ? Role::Placing : Role::None;
+}
+
 void DrawOrder::Visit(const Node& node, Placement placement) {
     EnterNode(placement, node);
     const std::size_t firstDrawable = _drawables.size();
     for (const auto& component : node.Components()) {
         if (!component->IsShown()) continue;
-        if (auto* drawable = dynamic_cast<Drawable*>(component.get())) {
-            _drawables.push_back({drawable, {}});
-        } else if (auto* mask = dynamic_cast<SpriteMask*>(component.get())) {
+        const Role role = RoleOf(*component);
+        if (role == Role::Drawable) {
+            _drawables.push_back({static_cast<Drawable*>(component.get()), {}});
+        } else if (role == Role::Mask) {
+            auto* mask = static_cast<SpriteMask*>(component.get());
             if (mask->sprite || !mask->tiles.empty()) _masks.push_back({mask, placement});
-        } else {
+        } else if (role == Role::Placing) {
             EnterComponent(placement, *component);
         }
     }
     // A group or canvas counts for its node's drawables, even those that were added before it.
     for (auto& placed : std::span(_drawables).subspan(firstDrawable)) placed.placement = placement;
 
+    PrefetchChildren(node);
     for (const auto& child : node.Children()) {
         if (child->IsActive()) Visit(*child, placement);
     }
@@ -112,13 +146,17 @@ void DrawOrder::Visit(const Node& node, Placement placement) {
 
 DrawOrder::Pass DrawOrder::MakePass(const Camera* camera) const {
     Pass pass{camera, {}, {}};
+    // Equals stay in the order of their addresses, which is the tree's.
+    std::vector<std::pair<decltype(SortingOf({})), const Placed<Drawable>*>> sorted;
     for (const auto& placed : _drawables) {
-        if (placed.placement.IsDrawnBy(camera)) pass.drawables.push_back(&placed);
+        if (placed.placement.IsDrawnBy(camera)) sorted.emplace_back(SortingOf(placed), &placed);
     }
+    std::ranges::sort(sorted);
+    pass.drawables.reserve(sorted.size());
+    for (const auto& entry : sorted) pass.drawables.push_back(entry.second);
     for (const auto& placed : _masks) {
         if (placed.placement.IsDrawnBy(camera)) pass.masks.push_back(&placed);
     }
-    std::ranges::stable_sort(pass.drawables, {}, SortingOf);
     return pass;
 }
 

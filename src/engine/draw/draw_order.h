@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <span>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/draw/draw_list.h"
@@ -58,12 +60,17 @@ public:
     std::span<const Pass> Collect();
 
 private:
+    enum class Role { None, Drawable, Mask, Placing };
+
+    Role RoleOf(const Component& component);
     void Visit(const Node& node, Placement placement);
     Pass MakePass(const Camera* camera) const;
 
     std::vector<Placed<Drawable>> _drawables;
     std::vector<Placed<SpriteMask>> _masks;
     std::vector<Pass> _passes;
+    // Remembered, because a cast that fails compares the names of types.
+    std::unordered_map<const std::type_info*, Role> _roles;
 };
 
 }  // namespace gh

@@ -34,6 +34,17 @@ struct Renderer::Device {
         renderer = OpenRenderer(window);
         painter.emplace(*renderer);
     }
+
+    // `aim` sets the target and the viewport, once the frame's size is known.
+    void Draw(const std::function<void()>& aim) {
+        const auto start = std::chrono::steady_clock::now();
+        frame.Build();
+        painter->Prepare(frame);
+        const auto preparing = std::chrono::steady_clock::now() - start;
+        aim();
+        statistics = painter->Paint(frame);
+        statistics.preparing = preparing;
+    }
 };
 
 Renderer::Renderer(SDL_Window& window) : _device(std::make_unique<Device>()) {
@@ -53,25 +64,24 @@ Renderer::~Renderer() = default;
 
 void Renderer::Present() {
     SDL_Renderer* renderer = _device->renderer.get();
-    _device->frame.Build();
-
-    glm::ivec2 output{};
-    SDL_GetRendererOutputSize(renderer, &output.x, &output.y);
-    const glm::ivec2 size = _device->frame.Size();
-    const SDL_Rect viewport{(output.x - size.x) / 2, (output.y - size.y) / 2, size.x, size.y};
-    SDL_RenderSetViewport(renderer, &viewport);
-    SDL_SetRenderDrawColor(renderer, kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
-    SDL_RenderClear(renderer);
-    _device->statistics = _device->painter->Paint(_device->frame);
+    _device->Draw([&] {
+        glm::ivec2 output{};
+        SDL_GetRendererOutputSize(renderer, &output.x, &output.y);
+        const glm::ivec2 size = _device->frame.Size();
+        const SDL_Rect viewport{(output.x - size.x) / 2, (output.y - size.y) / 2, size.x, size.y};
+        SDL_RenderSetViewport(renderer, &viewport);
+        // Every frame begins by filling its viewport.
+        if (size == output) return;
+        SDL_SetRenderDrawColor(renderer, kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
+        SDL_RenderClear(renderer);
+    });
     SDL_RenderPresent(renderer);
 }
 
 Screenshot Renderer::Capture() {
     SDL_Renderer* renderer = _device->renderer.get();
-    _device->frame.Build();
-    SDL_Texture* target = _device->painter->FitTarget(_device->capture, _device->frame.Size());
-    SDL_SetRenderTarget(renderer, target);
-    _device->statistics = _device->painter->Paint(_device->frame);
+    SDL_Texture* target = _device->painter->FitTarget(_device->capture, World::Current().ScreenSize());
+    _device->Draw([&] { SDL_SetRenderTarget(renderer, target); });
 
     Screenshot shot;
     SDL_QueryTexture(target, nullptr, nullptr, &shot.width, &shot.height);
@@ -85,6 +95,10 @@ Screenshot Renderer::Capture() {
 
 const DrawStatistics& Renderer::Statistics() const {
     return _device->statistics;
+}
+
+const Frame& Renderer::LastFrame() const {
+    return _device->frame;
 }
 
 Color Screenshot::At(int x, int y) const {

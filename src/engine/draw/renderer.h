@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -10,6 +11,8 @@
 struct SDL_Window;
 
 namespace gh {
+
+class Frame;
 
 struct Screenshot {
     int width = 0;
@@ -25,9 +28,13 @@ struct Screenshot {
 struct DrawStatistics {
     int drawCalls = 0;
     int quads = 0;
+    // Of the pictures that are in textures.
+    std::size_t pictureBytes = 0;
+    // Spent on making the quads and loading their pictures, before the first draw call.
+    std::chrono::nanoseconds preparing{};
 };
 
-// Draws the current world with OpenGL. Textures are made at first use, and go when their atlas does.
+// Draws the current world with OpenGL. A picture is loaded when it is first drawn.
 class Renderer {
 public:
     // Both throw std::runtime_error when there is no OpenGL to be had.
@@ -41,6 +48,7 @@ public:
     Screenshot Capture();
     // Of the last frame.
     const DrawStatistics& Statistics() const;
+    const Frame& LastFrame() const;
 
 private:
     struct Device;

@@ -1,8 +1,7 @@
 #include "engine/resources/sprite.h"
 
-#include <SDL_image.h>
-
 #include "engine/base/log.h"
+#include "engine/resources/png.h"
 #include "engine/resources/sprite_atlas.h"
 #include "engine/template/value.h"
 
@@ -10,20 +9,9 @@ namespace gh {
 
 std::vector<std::uint8_t> AtlasPage::Decode() const {
     const std::optional<std::string> png = readPng ? readPng() : std::nullopt;
-    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> picture(nullptr, SDL_FreeSurface);
-    if (png) {
-        picture.reset(
-            IMG_LoadTyped_RW(SDL_RWFromConstMem(png->data(), static_cast<int>(png->size())), 1, "PNG"));
-    }
-    if (picture && picture->w == width && picture->h == height) {
-        std::vector<std::uint8_t> pixels(std::size_t{4} * width * height);
-        if (SDL_ConvertPixels(width, height, picture->format->format, picture->pixels, picture->pitch,
-                              SDL_PIXELFORMAT_RGBA32, pixels.data(), 4 * width) == 0) {
-            return pixels;
-        }
-    }
-    LogError("{}: the picture is missing or damaged", name);
-    return {};
+    std::vector<std::uint8_t> pixels = png ? DecodePng(*png, width, height) : std::vector<std::uint8_t>();
+    if (pixels.empty()) LogError("{}: the picture is missing or damaged", name);
+    return pixels;
 }
 
 Sprite Sprite::Find(std::string_view path) {

@@ -15,15 +15,15 @@ namespace gh {
 class FieldContext;
 struct Value;
 
-// One picture of an atlas, kept encoded until a renderer asks for it. A renderer can key its texture by the
-// page's address and hold a weak_ptr to learn when to free it.
+// One picture of an atlas (the baker makes one for each sprite), kept encoded until a renderer asks for it.
+// A renderer can key its texture by the page's address and hold a weak_ptr to learn when to free it.
 struct AtlasPage {
     std::string name;
     int width = 0;
     int height = 0;
     std::function<std::optional<std::string>()> readPng;
 
-    // RGBA bytes, top row first, with straight alpha; clear pixels beside drawn ones carry their colour.
+    // RGBA bytes, top row first, with straight alpha. Any thread may call it.
     // Decodes at every call. Empty, with a logged error, when the picture is missing or damaged.
     std::vector<std::uint8_t> Decode() const;
 };

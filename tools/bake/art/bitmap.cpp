@@ -9,15 +9,14 @@
 namespace gh::bake {
 namespace {
 
-constexpr int kBleedPixels = 4;
-constexpr int kPngEffort = 3;
+constexpr int kPngEffort = 6;
 constexpr std::uint8_t kPngUpFilter = 2;
 
-std::string Deflate(const void* bytes, std::size_t size, int effort) {
+std::string Deflate(const void* bytes, std::size_t size) {
     uLongf length = compressBound(size);
     std::string out(length, '\0');
     if (compress2(reinterpret_cast<Bytef*>(out.data()), &length, static_cast<const Bytef*>(bytes), size,
-                  effort) != Z_OK) {
+                  kPngEffort) != Z_OK) {
         throw BakeError("a picture could not be compressed");
     }
     out.resize(length);
@@ -61,35 +60,7 @@ Bitmap Bitmap::Cut(const Area& area) const {
     return cut;
 }
 
-void Bitmap::Paste(const Bitmap& other, int x, int y) {
-    for (int row = 0; row < other._height; ++row)
-        std::copy_n(&other.At(0, row), other._width, &At(x, y + row));
-}
-
-void Bitmap::BleedColours() {
-    std::vector<bool> hasColour(_pixels.size());
-    std::vector<int> edge;
-    for (int i = 0; i < std::ssize(_pixels); ++i) {
-        hasColour[i] = _pixels[i][3] != 0;
-        if (hasColour[i]) edge.push_back(i);
-    }
-    for (int round = 0; round < kBleedPixels; ++round) {
-        std::vector<int> reached;
-        for (const int from : edge) {
-            const int x = from % _width;
-            for (const int to :
-                 {x > 0 ? from - 1 : -1, x + 1 < _width ? from + 1 : -1, from - _width, from + _width}) {
-                if (to < 0 || to >= std::ssize(_pixels) || hasColour[to]) continue;
-                _pixels[to] = {_pixels[from][0], _pixels[from][1], _pixels[from][2], 0};
-                hasColour[to] = true;
-                reached.push_back(to);
-            }
-        }
-        edge = std::move(reached);
-    }
-}
-
-// Written by hand because cairo's writer premultiplies, which loses the bled colours, and stb's is slow.
+// Written by hand to be of the one form that the game reads quickly (engine/resources/png.cpp).
 std::string Bitmap::Png() const {
     std::vector<std::uint8_t> rows((_width * sizeof(Pixel) + 1) * _height);
     auto out = rows.begin();
@@ -103,21 +74,7 @@ std::string Bitmap::Png() const {
     }
     const std::string eightBitRgba{8, 6, 0, 0, 0};
     return "\x89PNG\r\n\x1a\n" + PngChunk("IHDR", BigEndian(_width) + BigEndian(_height) + eightBitRgba) +
-           PngChunk("IDAT", Deflate(rows.data(), rows.size(), kPngEffort)) + PngChunk("IEND", "");
-}
-
-std::string Bitmap::Deflated() const {
-    return Deflate(_pixels.data(), _pixels.size() * sizeof(Pixel), Z_BEST_SPEED);
-}
-
-Bitmap Bitmap::Inflate(int width, int height, std::string_view deflated) {
-    Bitmap bitmap(width, height);
-    uLongf length = bitmap._pixels.size() * sizeof(Pixel);
-    if (uncompress(reinterpret_cast<Bytef*>(bitmap._pixels.data()), &length,
-                   reinterpret_cast<const Bytef*>(deflated.data()), deflated.size()) != Z_OK) {
-        throw BakeError("a picture in the cache is damaged");
-    }
-    return bitmap;
+           PngChunk("IDAT", Deflate(rows.data(), rows.size())) + PngChunk("IEND", "");
 }
 
 }  // namespace gh::bake

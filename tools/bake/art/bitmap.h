@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace gh::bake {
@@ -30,14 +29,8 @@ public:
     Area DrawnArea() const;
     // Where the area goes past an edge, that edge's pixels are repeated.
     Bitmap Cut(const Area& area) const;
-    void Paste(const Bitmap& other, int x, int y);
-    // Gives clear pixels the colour of drawn ones nearby, so that filtering brings no dark fringe.
-    void BleedColours();
 
     std::string Png() const;
-    // A quick form for the cache.
-    std::string Deflated() const;
-    static Bitmap Inflate(int width, int height, std::string_view deflated);
 
 private:
     int _width;

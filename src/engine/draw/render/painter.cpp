@@ -39,8 +39,7 @@ SDL_Rect PixelsCovered(const Frame& frame, std::span<const DrawList::Batch> batc
 }  // namespace
 
 DrawStatistics Painter::Paint(const Frame& frame) {
-    _statistics = {0, static_cast<int>(frame.List().Vertices().size() / 4)};
-    _textures.Sweep();
+    _statistics = {.quads = static_cast<int>(_textures.Quads().size()), .pictureBytes = _textures.Bytes()};
     if (!frame.Passes().front().background) Fill(kBlack);
     for (const Frame::Pass& pass : frame.Passes()) PaintPass(frame, pass);
     return _statistics;
@@ -63,8 +62,6 @@ void Painter::PaintPass(const Frame& frame, const Frame::Pass& pass) {
 
     const Batches all = frame.List().Batches();
     const Batches shape = all.subspan(pass.firstMaskBatch, pass.firstBatch - pass.firstMaskBatch);
-    SDL_Texture* const picture = SDL_GetRenderTarget(_renderer);
-    bool isMaskPainted = false;
     for (Batches rest = all.subspan(pass.firstBatch, pass.endBatch - pass.firstBatch); !rest.empty();) {
         const MaskInteraction mask = rest.front().mask;
         const Batches run(rest.begin(),
@@ -74,12 +71,25 @@ void Painter::PaintPass(const Frame& frame, const Frame::Pass& pass) {
             PaintBatches(frame, run);
             continue;
         }
-        if (!std::exchange(isMaskPainted, true)) {
-            PaintOnClear(FitTarget(_mask, frame.Size()), frame, shape);
-            SDL_SetRenderTarget(_renderer, picture);
-        }
+        PaintMask(frame, shape);
         PaintMasked(frame, run);
     }
+}
+
+// The board's shape stays the same for most of a stage, so it is painted only when it changes.
+void Painter::PaintMask(const Frame& frame, Batches shape) {
+    MaskKey key{frame.Size()};
+    for (const DrawList::Batch& batch : shape) {
+        key.batches.emplace_back(batch.sprite, batch.clip, batch.vertexCount);
+        const auto bytes =
+            std::as_bytes(frame.List().Vertices().subspan(batch.firstVertex, batch.vertexCount));
+        key.vertices.insert(key.vertices.end(), bytes.begin(), bytes.end());
+    }
+    if (key == _maskKey) return;
+    _maskKey = std::move(key);
+    SDL_Texture* const picture = SDL_GetRenderTarget(_renderer);
+    PaintOnClear(FitTarget(_mask, frame.Size()), frame, shape);
+    SDL_SetRenderTarget(_renderer, picture);
 }
 
 // SDL has no stencil: the run goes onto a clear layer, which is multiplied by the mask and laid on the
@@ -110,30 +120,43 @@ void Painter::PaintOnClear(SDL_Texture* target, const Frame& frame, Batches batc
 
 void Painter::PaintBatches(const Frame& frame, Batches batches) {
     SDL_SetRenderDrawBlendMode(_renderer, PremultipliedBlend());
-    for (const DrawList::Batch& batch : batches) {
-        SDL_Texture* texture = _textures.Of(batch);
-        if (!texture && (batch.sprite || batch.glyphs)) continue;
-        if (texture) SDL_SetTextureBlendMode(texture, PremultipliedBlend());
+    const float height = frame.Size().y;
+    while (!batches.empty()) {
+        const Rect area = batches.front().clip;
+        const Batches run(batches.begin(),
+                          std::ranges::find_if(batches, [&](auto& batch) { return batch.clip != area; }));
+        batches = batches.subspan(run.size());
 
-        const float height = frame.Size().y;
-        const SDL_Rect clip = PixelsBetween({batch.clip.min.x, height - batch.clip.Max().y},
-                                            {batch.clip.Max().x, height - batch.clip.min.y});
+        const SDL_Rect clip =
+            PixelsBetween({area.min.x, height - area.Max().y}, {area.Max().x, height - area.min.y});
         if (SDL_RectEmpty(&clip)) continue;
         SDL_RenderSetClipRect(_renderer, &clip);
+        PaintQuads(run.front().firstVertex / 4, (run.back().firstVertex + run.back().vertexCount) / 4);
+    }
+    SDL_RenderSetClipRect(_renderer, nullptr);
+}
 
-        const int vertexCount = static_cast<int>(batch.vertexCount);
-        for (int first = static_cast<int>(_quadIndices.size()) / 6 * 4; first < vertexCount; first += 4) {
+// One draw call for each stretch of them that shares a texture.
+void Painter::PaintQuads(std::size_t first, std::size_t end) {
+    const std::span<const Textures::Placed> quads = _textures.Quads();
+    for (std::size_t next = first; first < end; first = next) {
+        while (next < end && quads[next] == quads[first]) ++next;
+        const auto [texture, isMissing] = quads[first];
+        if (isMissing) continue;
+        if (texture) SDL_SetTextureBlendMode(texture, PremultipliedBlend());
+
+        const int count = static_cast<int>(next - first);
+        for (int corner = static_cast<int>(_quadIndices.size()) / 6 * 4; corner < count * 4; corner += 4) {
             _quadIndices.insert(_quadIndices.end(),
-                                {first, first + 1, first + 2, first, first + 2, first + 3});
+                                {corner, corner + 1, corner + 2, corner, corner + 2, corner + 3});
         }
-        const DrawList::Vertex& vertex = frame.List().Vertices()[batch.firstVertex];
+        const DrawList::Vertex& vertex = _textures.Vertices()[first * 4];
         constexpr int kStride = sizeof(vertex);
         SDL_RenderGeometryRaw(_renderer, texture, &vertex.position.x, kStride,
                               reinterpret_cast<const SDL_Color*>(vertex.color.data()), kStride, &vertex.uv.x,
-                              kStride, vertexCount, _quadIndices.data(), vertexCount / 4 * 6, sizeof(int));
+                              kStride, count * 4, _quadIndices.data(), count * 6, sizeof(int));
         ++_statistics.drawCalls;
     }
-    SDL_RenderSetClipRect(_renderer, nullptr);
 }
 
 // Unlike a clear, this keeps to the viewport and so spares the bars.

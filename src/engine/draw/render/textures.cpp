@@ -1,93 +1,233 @@
 #include "engine/draw/render/textures.h"
 
 #include <SDL.h>
-#include <SDL_opengl.h>
+
+#define STBRP_STATIC
+#define STB_RECT_PACK_IMPLEMENTATION
+#include <stb/stb_rect_pack.h>
+
+#include <algorithm>
+#include <atomic>
+#include <glm/geometric.hpp>
+#include <thread>
 
 #include "engine/base/log.h"
 #include "engine/draw/glyph_page.h"
+#include "engine/scene/world.h"
 
 namespace gh {
 namespace {
 
-// Smaller levels would mix neighbours in the atlas.
-constexpr int kSmallestMipLevel = 2;
-// Leans toward the larger level: plain trilinear filtering looks soft.
-constexpr float kMipBias = -0.6f;
+// Holds every picture of the board at once.
+constexpr glm::ivec2 kSheetSize{2048, 3072};
+constexpr int kMostPixelsOnSheet = 320 * 320;
+// Beyond this, large pictures that are not on the screen are freed, the longest unused first.
+constexpr std::size_t kOwnBytesKept = 32 << 20;
+// Linear filtering is at its sharpest at two texels to a pixel, and sparkles well above that.
+constexpr float kMostTexelsToAPixel = 2.3f;
+// Less than this is decoded sooner than a thread is started.
+constexpr int kPixelsWorthAThread = 1 << 17;
+constexpr int kMostHelpers = 3;
 
-void Premultiply(std::vector<std::uint8_t>& rgba) {
-    for (std::uint8_t *pixel = rgba.data(), *end = pixel + rgba.size(); pixel != end; pixel += 4) {
-        const unsigned alpha = pixel[3];
-        if (alpha == 255) continue;
-        for (int i = 0; i < 3; ++i) pixel[i] = static_cast<std::uint8_t>((pixel[i] * alpha + 127) / 255);
+SdlHandle<SDL_Texture> CreateTexture(SDL_Renderer& renderer, glm::ivec2 size) {
+    SdlHandle<SDL_Texture> texture(
+        SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y));
+    if (!texture) {
+        LogError("Cannot make a texture of {}x{}: {}", size.x, size.y, SDL_GetError());
+        return nullptr;
     }
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return texture;
 }
 
-template <class Function>
-Function* GlFunction(const char* name) {
-    return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
+void Write(SDL_Texture* texture, glm::ivec2 corner, glm::ivec2 size, const void* rgba) {
+    const SDL_Rect place{corner.x, corner.y, size.x, size.y};
+    SDL_UpdateTexture(texture, &place, rgba, size.x * 4);
 }
 
-// SDL has no mipmaps of its own, and without them art that is shown at a third of its size sparkles.
-void AddMipmaps(SDL_Texture& texture) {
-    auto* generate = GlFunction<void(GLenum)>("glGenerateMipmap");
-    auto* set = GlFunction<void(GLenum, GLenum, GLfloat)>("glTexParameterf");
-    if (!generate || !set || SDL_GL_BindTexture(&texture, nullptr, nullptr) != 0) return;
-    set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallestMipLevel);
-    set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kMipBias);
-    generate(GL_TEXTURE_2D);
-    set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    SDL_GL_UnbindTexture(&texture);
+// By the side that is shrunk the least, so that a squashed picture stays sharp along the other.
+int HalvingsFor(const DrawList::Vertex* quad, const AtlasPage& page, int most) {
+    const auto texelsToAPixel = [&](const DrawList::Vertex& to) {
+        return glm::length((to.uv - quad->uv) * Vec2(page.width, page.height)) /
+               std::max(glm::length(to.position - quad->position), 1e-3f);
+    };
+    float density = std::min(texelsToAPixel(quad[1]), texelsToAPixel(quad[3]));
+    int halvings = 0;
+    for (; halvings < most && density > kMostTexelsToAPixel; ++halvings) density /= 2;
+    return halvings;
 }
 
 }  // namespace
 
-SDL_Texture* Textures::Of(const DrawList::Batch& batch) {
-    if (batch.glyphs) return Of(*batch.glyphs);
-    return batch.sprite.Page() ? Of(batch.sprite.Page()) : nullptr;
-}
+// The texture that small pictures share. It only fills, until it is emptied as a whole.
+class Textures::Sheet {
+public:
+    explicit Sheet(SDL_Renderer& renderer) : _texture(CreateTexture(renderer, kSheetSize)) { Empty(); }
 
-void Textures::Sweep() {
-    std::erase_if(_entries, [](const auto& entry) { return entry.second.page.expired(); });
-}
+    SDL_Texture* Texture() const { return _texture.get(); }
+    int UsedPixels() const { return _usedPixels; }
 
-SDL_Texture* Textures::Of(const std::shared_ptr<const AtlasPage>& page) {
-    Entry& entry = _entries[page.get()];
-    if (entry.page.expired()) {
-        std::vector<std::uint8_t> rgba = page->Decode();
-        Premultiply(rgba);
-        entry = {page, rgba.empty() ? nullptr : Create(page->width, page->height, rgba)};
-        if (entry.texture) AddMipmaps(*entry.texture);
+    void Empty() {
+        stbrp_init_target(&_packer, kSheetSize.x, kSheetSize.y, _nodes.data(), kSheetSize.x);
+        stbrp_setup_heuristic(&_packer, STBRP_HEURISTIC_Skyline_BF_sortHeight);
+        _usedPixels = 0;
     }
-    return entry.texture.get();
+
+    // Gives its top left corner; none when it is too large, or there is no room.
+    std::optional<glm::ivec2> Add(const Pixels& pixels) {
+        if (!_texture || pixels.size.x * pixels.size.y > kMostPixelsOnSheet) return std::nullopt;
+        stbrp_rect rect{.w = pixels.size.x + 2, .h = pixels.size.y + 2};
+        if (stbrp_pack_rects(&_packer, &rect, 1) == 0) return std::nullopt;
+        Write(_texture.get(), {rect.x, rect.y}, {rect.w, rect.h}, pixels.WithBorder().rgba.data());
+        _usedPixels += rect.w * rect.h;
+        return glm::ivec2{rect.x + 1, rect.y + 1};
+    }
+
+private:
+    SdlHandle<SDL_Texture> _texture;
+    stbrp_context _packer{};
+    std::array<stbrp_node, kSheetSize.x> _nodes{};
+    int _usedPixels = 0;
+};
+
+Textures::Textures(SDL_Renderer& renderer) : _renderer(renderer) {}
+
+Textures::~Textures() = default;
+
+void Textures::Prepare(const DrawList& list) {
+    ++_now;
+    Sweep();
+    _vertices.assign(list.Vertices().begin(), list.Vertices().end());
+    _quads.assign(_vertices.size() / 4, {});
+    _pictureOfQuad.assign(_quads.size(), nullptr);
+    for (const DrawList::Batch& batch : list.Batches()) {
+        SDL_Texture* const glyphs = batch.glyphs ? Of(*batch.glyphs) : nullptr;
+        const auto& page = batch.sprite.Page();
+        for (std::size_t at = batch.firstVertex; at < batch.firstVertex + batch.vertexCount; at += 4) {
+            _quads[at / 4] = {glyphs, batch.glyphs && !glyphs};
+            if (page) _pictureOfQuad[at / 4] = &Use(page, HalvingsFor(&_vertices[at], *page, kSizes - 1));
+        }
+    }
+    LoadWanted();
+    FreeOldest();
+
+    for (std::size_t quad = 0; quad < _quads.size(); ++quad) {
+        const Picture* picture = _pictureOfQuad[quad];
+        if (!picture) continue;
+        _quads[quad] = {picture->texture, !picture->texture};
+        for (DrawList::Vertex& vertex : std::span(_vertices).subspan(quad * 4, 4)) {
+            vertex.uv = picture->uv.min + picture->uv.size * vertex.uv;
+        }
+    }
+}
+
+std::size_t Textures::Bytes() const {
+    return _ownBytes + (_sheet ? std::size_t{4} * _sheet->UsedPixels() : 0);
+}
+
+// A crowded sheet is emptied only between scenes, where decoding a whole screen anew is not felt.
+void Textures::Sweep() {
+    Node* const scene = &World::Current().ActiveScene();
+    const bool emptiesSheet = std::exchange(_scene, scene) != scene && _sheet &&
+                              _sheet->UsedPixels() > kSheetSize.x * kSheetSize.y / 2;
+    if (emptiesSheet) _sheet->Empty();
+
+    for (auto& [page, pictures] : _pictures) {
+        if (!emptiesSheet && !pictures.page.expired()) continue;
+        for (std::optional<Picture>& picture : pictures.byHalvings) {
+            if (picture) _ownBytes -= picture->ownBytes;
+            picture.reset();
+        }
+        pictures.page.reset();
+    }
+    const auto isGone = [](const auto& entry) { return entry.second.page.expired(); };
+    std::erase_if(_pictures, isGone);
+    std::erase_if(_glyphs, isGone);
+}
+
+void Textures::FreeOldest() {
+    while (_ownBytes > kOwnBytesKept) {
+        std::optional<Picture>* oldest = nullptr;
+        for (auto& [page, pictures] : _pictures) {
+            for (std::optional<Picture>& picture : pictures.byHalvings) {
+                const std::int64_t toBeat = oldest ? (*oldest)->lastUse : _now;
+                if (picture && picture->own && picture->lastUse < toBeat) oldest = &picture;
+            }
+        }
+        if (!oldest) return;
+        _ownBytes -= (*oldest)->ownBytes;
+        oldest->reset();
+    }
+}
+
+Textures::Picture& Textures::Use(const std::shared_ptr<const AtlasPage>& page, int halvings) {
+    const auto [entry, isNew] = _pictures.try_emplace(page.get());
+    if (isNew) entry->second.page = page;
+    std::optional<Picture>& picture = entry->second.byHalvings[halvings];
+    if (!picture) _wanted.push_back({page.get(), halvings, &picture.emplace(Picture{})});
+    picture->lastUse = _now;
+    return *picture;
+}
+
+// The frame has to wait for its pictures, so a few threads decode them side by side, the largest first.
+void Textures::LoadWanted() {
+    std::vector<Wanted> wanted = std::exchange(_wanted, {});
+    const auto pixelsOf = [](const Wanted& one) { return std::int64_t{one.page->width} * one.page->height; };
+    std::ranges::stable_sort(wanted, std::greater(), pixelsOf);
+    std::int64_t sharable = 0;
+    for (std::size_t i = 1; i < wanted.size(); ++i) sharable += pixelsOf(wanted[i]);
+
+    std::vector<Pixels> decoded(wanted.size());
+    std::atomic<std::size_t> next = 0;
+    const auto decode = [&] {
+        for (std::size_t i = next++; i < wanted.size(); i = next++) {
+            decoded[i] = Pixels::Of(*wanted[i].page, wanted[i].halvings);
+        }
+    };
+    {
+        std::vector<std::jthread> helpers(
+            std::min<std::int64_t>(sharable / kPixelsWorthAThread, kMostHelpers));
+        for (std::jthread& helper : helpers) helper = std::jthread(decode);
+        decode();
+    }
+    for (std::size_t i = 0; i < wanted.size(); ++i) Upload(wanted[i], std::exchange(decoded[i], {}));
+}
+
+void Textures::Upload(const Wanted& wanted, const Pixels& pixels) {
+    if (pixels.rgba.empty()) return;
+    if (!_sheet) _sheet = std::make_unique<Sheet>(_renderer);
+    Picture& picture = *wanted.picture;
+    // Less than the pixels' size where an odd side was halved.
+    const Vec2 extent =
+        Vec2(wanted.page->width, wanted.page->height) / static_cast<float>(1 << wanted.halvings);
+    if (const std::optional<glm::ivec2> corner = _sheet->Add(pixels)) {
+        picture.texture = _sheet->Texture();
+        picture.uv = {Vec2(*corner) / Vec2(kSheetSize), extent / Vec2(kSheetSize)};
+    } else if ((picture.own = CreateTexture(_renderer, pixels.size))) {
+        picture.texture = picture.own.get();
+        picture.uv = {{}, extent / Vec2(pixels.size)};
+        picture.ownBytes = pixels.rgba.size();
+        _ownBytes += picture.ownBytes;
+        Write(picture.texture, {}, pixels.size, pixels.rgba.data());
+    }
 }
 
 SDL_Texture* Textures::Of(const GlyphPage& page) {
-    constexpr int kSide = GlyphPage::kSide;
-    Entry& entry = _entries[&page];
-    if (entry.page.expired()) {
-        entry = {page.weak_from_this(), Create(kSide, kSide, std::vector<std::uint8_t>(kSide * kSide * 4))};
-    }
+    GlyphTexture& entry = _glyphs[&page];
     std::vector<std::uint32_t> pixels;
+    if (entry.page.expired()) {
+        constexpr glm::ivec2 kSize{GlyphPage::kSide};
+        entry = {page.weak_from_this(), CreateTexture(_renderer, kSize)};
+        pixels.resize(kSize.x * kSize.y);
+        Write(entry.texture.get(), {}, kSize, pixels.data());
+    }
     for (const auto& [x, y, picture] : page.Entries().subspan(entry.uploadedGlyphs)) {
         pixels.clear();
         for (const std::uint8_t value : picture.values) pixels.push_back(value * 0x01010101u);
-        const SDL_Rect place{x, y, picture.width, picture.height};
-        SDL_UpdateTexture(entry.texture.get(), &place, pixels.data(), picture.width * 4);
+        Write(entry.texture.get(), {x, y}, {picture.width, picture.height}, pixels.data());
     }
     entry.uploadedGlyphs = page.Entries().size();
     return entry.texture.get();
-}
-
-SdlHandle<SDL_Texture> Textures::Create(int width, int height, const std::vector<std::uint8_t>& rgba) {
-    SdlHandle<SDL_Texture> texture(
-        SDL_CreateTexture(&_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
-    if (!texture) {
-        LogError("Cannot make a texture of {}x{}: {}", width, height, SDL_GetError());
-        return nullptr;
-    }
-    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    SDL_UpdateTexture(texture.get(), nullptr, rgba.data(), width * 4);
-    return texture;
 }
 
 }  // namespace gh

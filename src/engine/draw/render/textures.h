@@ -1,36 +1,85 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/draw/draw_list.h"
+#include "engine/draw/render/pixels.h"
 #include "engine/draw/render/sdl_handles.h"
 
 namespace gh {
 
-// The textures of atlas and glyph pages, all with premultiplied alpha.
+// The textures of a renderer, all with premultiplied alpha. A picture is decoded when it is first drawn, and
+// at the size that it is drawn at. Small ones share one sheet, and so a draw call; large ones get a texture
+// each, which goes once it has been out of use for a while.
 class Textures {
 public:
-    explicit Textures(SDL_Renderer& renderer) : _renderer(renderer) {}
+    // A quad of the frame, ready for SDL.
+    struct Placed {
+        SDL_Texture* texture = nullptr;  // null for plain colour
+        bool isMissing = false;          // its picture cannot be read
 
-    // Null for plain colour, and for a page that cannot be read.
-    SDL_Texture* Of(const DrawList::Batch& batch);
-    // Frees those whose page is gone.
-    void Sweep();
+        bool operator==(const Placed&) const = default;
+    };
+
+    explicit Textures(SDL_Renderer& renderer);
+    ~Textures();
+
+    // Loads what the list lacks, and frees what can be spared. What it gives holds until the next call.
+    void Prepare(const DrawList& list);
+    // The list's vertices, with their places in the textures; and a texture for each four of them.
+    std::span<const DrawList::Vertex> Vertices() const { return _vertices; }
+    std::span<const Placed> Quads() const { return _quads; }
+    // Of the pictures that are loaded.
+    std::size_t Bytes() const;
 
 private:
-    struct Entry {
-        std::weak_ptr<const void> page;
+    class Sheet;
+    static constexpr int kSizes = 3;  // whole, half and quarter
+
+    struct Picture {
+        SDL_Texture* texture = nullptr;
+        Rect uv;
+        SdlHandle<SDL_Texture> own;  // null for one on the sheet
+        std::size_t ownBytes = 0;
+        std::int64_t lastUse = 0;
+    };
+    struct PagePictures {
+        std::weak_ptr<const AtlasPage> page;
+        std::array<std::optional<Picture>, kSizes> byHalvings;
+    };
+    struct GlyphTexture {
+        std::weak_ptr<const GlyphPage> page;
         SdlHandle<SDL_Texture> texture;
         std::size_t uploadedGlyphs = 0;
     };
+    struct Wanted {
+        const AtlasPage* page;
+        int halvings;
+        Picture* picture;
+    };
 
-    SDL_Texture* Of(const std::shared_ptr<const AtlasPage>& page);
+    void Sweep();
+    void FreeOldest();
+    Picture& Use(const std::shared_ptr<const AtlasPage>& page, int halvings);
+    void LoadWanted();
+    void Upload(const Wanted& wanted, const Pixels& pixels);
     SDL_Texture* Of(const GlyphPage& page);
-    SdlHandle<SDL_Texture> Create(int width, int height, const std::vector<std::uint8_t>& rgba);
 
     SDL_Renderer& _renderer;
-    std::unordered_map<const void*, Entry> _entries;
+    std::unique_ptr<Sheet> _sheet;
+    Ref<Node> _scene;
+    std::unordered_map<const AtlasPage*, PagePictures> _pictures;
+    std::unordered_map<const GlyphPage*, GlyphTexture> _glyphs;
+    std::vector<Wanted> _wanted;
+    std::size_t _ownBytes = 0;
+    std::int64_t _now = 0;  // counts the calls of Prepare
+
+    std::vector<DrawList::Vertex> _vertices;
+    std::vector<Placed> _quads;
+    std::vector<const Picture*> _pictureOfQuad;
 };
 
 }  // namespace gh

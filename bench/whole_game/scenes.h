@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "bench/whole_game/live_run.h"
+#include "tests/support/folders.h"
+
+// What is measured: the parts of the game that ask the most.
+namespace gh {
+
+// A data folder whose player has all but furnished the first room and takes part in every event, and a next
+// stage that is made for combinations.
+class SeasonedPlayer {
+public:
+    SeasonedPlayer();
+    GameOptions Options() const;
+
+private:
+    TemporaryFolder _data;
+    TemporaryFolder _overlay;
+};
+
+using NamedTimes = std::vector<std::pair<std::string, FrameTimes>>;
+
+// From the start of the run to a main screen with nothing open on it.
+void ComeHome(LiveRun& run);
+// The first opening of each popup of the present scene.
+NamedTimes OpenHomePopups(LiveRun& run);
+NamedTimes OpenStagePopups(LiveRun& run);
+FrameTimes Save(LiveRun& run);
+FrameTimes Request(LiveRun& run);
+FrameTimes EnterStage(LiveRun& run);
+// A rainbow with a bomb, on a full board that has more of both, until the board is still.
+FrameTimes PlayCombination(LiveRun& run);
+
+// The bot wins stages from all over the game with no window. Gives game time over processor time.
+double TimesRealTime();
+
+}  // namespace gh

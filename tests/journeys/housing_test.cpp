@@ -258,6 +258,22 @@ TEST_F(Decorating, TheTutorialLetsGoOfAPlayerWithoutStars) {
     EXPECT_FALSE(GameManager::Instance().IsTutorial);
 }
 
+TEST_F(Decorating, TheTutorialDoesNotSellAPieceThatIsOwned) {
+    GoHome(R"({"star": 5, "housing_data": "[[{\"I\":1194,\"T\":2,\"S\":true}]]"})");
+    Press("BtnShowHousingEdit");
+    SkipStory();
+    Press("HousingUI/Buttons/Back");
+    game->Run("until button StartGame");
+    EXPECT_EQ(Player().Star(), 5);
+}
+
+TEST_F(Decorating, ANewerProfileWithAnEmptyHouseLeavesNoFurnitureBehind) {
+    BeginEditing(1);
+    House().BuyFurniture(1194);
+    game->PatchProfile(R"({"housing_data": ""})");
+    EXPECT_FALSE(House().IsOwnedFurniture(1194));
+}
+
 TEST_F(Decorating, ARoomThatCannotBeFetchedLeavesTheOldOneOnShow) {
     GoHome(R"({"housung_room_index": 1, "housing_room_open_index": 1, "housing_scenario_open_index": 1})");
     Faults::Instance().Set(Outside::AssetPacks, Fault::Fail);

@@ -10,6 +10,7 @@
 #include "core/ui/ui_manager.h"
 #include "engine/base/log.h"
 #include "engine/draw/renderer.h"
+#include "home/house/housing_manager.h"
 #include "platform/faults.h"
 #include "play/qel_stage_manager.h"
 #include "tools/gestures/gestures.h"
@@ -30,18 +31,20 @@ struct StartingPoint {
     int gold = 0;
     int stars = 0;
     int items = 0;
+    // Of the house. The room after them lacks only its last piece.
+    int wholeRooms = -1;
 };
 
 constexpr StartingPoint kStarts[kStartingPoints] = {
     {},
     {2, 8, 1000, 4, 0},
     {5, 23, 0, 0, 3},
-    {14, 40, 5000, 30, 5},
+    {14, 40, 5000, 30, 5, 0},
     {31, 75, 200, 2, 0},
     {40, 110, 90'000, 200, 99},
-    {75, 149, 3000, 60, 10},
+    {75, 149, 3000, 60, 10, 2},
     {100, 149, 0, 0, 1},
-    {148, 400, 20'000, 600, 50},
+    {148, 400, 20'000, 600, 50, 4},
     {31, 3000, 2'147'483'000, 2'147'483'640, 2'147'483'645},
 };
 
@@ -72,6 +75,23 @@ std::string Progress() {
     const PlayerInfo& player = PlayerInfo::Instance();
     return fmt::format("stage {}, balances {}, house {}", player.InGameStageNum(), fmt::join(Balances(), " "),
                        player.HousingData());
+}
+
+void FurnishAllButOnePiece(int wholeRooms) {
+    HousingManager& house = HousingManager::Instance();
+    PlayerInfo& player = PlayerInfo::Instance();
+    house.LoadData();
+    for (int room = 0; room <= wholeRooms; ++room) {
+        player.SetHousingOpenRoomIndex(room);
+        player.SetHousingOpenScenarioIndex(room);
+        player.SetHousingRoomIndex(room);
+        const auto pieces = std::ssize(*house.GetRoomFurnitureList(house.GetRoomId(room)));
+        for (int owned = room == wholeRooms ? 1 : 0; owned < pieces; ++owned) {
+            const Furniture& piece = *NextPiece();
+            house.SetOwnedFurniture(piece.Index, piece.IsTrash ? kThemeCleaned : kFirstTheme);
+        }
+    }
+    house.Flush(false);
 }
 
 bool IsProfileLoaded() {
@@ -110,8 +130,9 @@ private:
         void (Monkey::*run)();
     };
 
-    Action PickAction() {
-        static constexpr Action kActions[] = {{"button", 300, &Monkey::PressButton},
+    // Each run has habits of its own, so that rare actions sometimes come thick and fast.
+    std::vector<Action> ChooseHabits() {
+        std::vector<Action> actions{{"button", 300, &Monkey::PressButton},
                                               {"two buttons", 30, &Monkey::PressTwoButtons},
                                               {"tap", 80, &Monkey::TapAnywhere},
                                               {"drag", 60, &Monkey::DragAnywhere},
@@ -128,11 +149,15 @@ private:
                                               {"resize", 2, &Monkey::Resize},
                                               {"restart", 2, &Monkey::Restart},
                                               {"finish stage", 2, &Monkey::FinishStage}};
+        for (Action& action : actions) action.weight *= OneIn(4) ? (action.weight < 20 ? 10 : 3) : 1;
+        return actions;
+    }
+
+    Action PickAction() {
         int total = 0;
-        for (const Action& action : kActions) total += action.weight;
+        for (const Action& action : _actions) total += action.weight;
         int left = _random.Range(0, total);
-        return *std::ranges::find_if(kActions,
-                                     [&](const Action& action) { return (left -= action.weight) < 0; });
+        return *std::ranges::find_if(_actions, [&](const Action& action) { return (left -= action.weight) < 0; });
     }
 
     GameOptions FirstOptions() {
@@ -152,6 +177,7 @@ private:
             PlayerInfo::Instance().SetItemCount(static_cast<ITEM_TYPE>(item), start.items);
         for (int boost = 0; boost < 3; ++boost)
             PlayerInfo::Instance().SetBoostCount(static_cast<BOOST_TYPE>(boost), start.items);
+        if (start.wholeRooms >= 0) FurnishAllButOnePiece(start.wholeRooms);
         _around.Start();
     }
 
@@ -189,12 +215,12 @@ private:
             if (TopPopup() == "PopupAlert" && Game().GetWorld().SceneName() == "TitleScene") AllowDownloads();
         };
         const auto goesOn = [this] { return !Game().GetWorld().IsQuitting(); };
-        if (OneIn(2)) {
+        if (OneIn(3)) {
             pilot.GoToStage();
             if (goesOn()) pilot.MakeMove();
         } else {
             pilot.GoHome();
-            for (int pieces = _random.Range(0, 12); pieces > 0 && goesOn(); --pieces) pilot.FurnishOnePiece();
+            for (int pieces = _random.Range(-8, 8); pieces > 0 && goesOn(); --pieces) pilot.FurnishOnePiece();
         }
     }
 
@@ -208,7 +234,10 @@ private:
     void PressButton() {
         const std::vector<ButtonInfo> buttons = Game().Buttons();
         if (buttons.empty()) return Wait();
-        const ButtonInfo& button = Pick(buttons);
+        // The least worn of three, which leads deeper into the menus than chance does.
+        const ButtonInfo button = std::ranges::min({Pick(buttons), Pick(buttons), Pick(buttons)}, {},
+                                                   [this](const ButtonInfo& one) { return _presses[one.path]; });
+        ++_presses[button.path];
         Trace("  " + button.path);
         Tap(FlipScreenPoint(button.point));
     }
@@ -248,7 +277,9 @@ private:
     void Wait() { Game().Step(_random.Range(1, OneIn(8) ? 240 : 30)); }
 
     void Play() {
-        if (!TopPopup().empty()) return Pilot(Game()).PressOn();
+        Pilot pilot(Game());
+        if (!TopPopup().empty()) return OneIn(2) ? pilot.PressOn() : PressButton();
+        if (OneIn(4) && !Input::Instance().IsPointerHeld() && pilot.IsHome() && pilot.ReachForNextPiece()) return;
         if (!QelStageManager::Find()) return PressButton();
         if (!Game().IsSettled()) return Wait();
         if (OneIn(4)) return Game().TapCell({_random.Range(0, 9), _random.Range(0, 9)});
@@ -298,7 +329,7 @@ private:
         _tally.frames += Game().GetWorld().Frame();
         _around.options.platform.isOffline = OneIn(8);
         _around.deviceClockError = OneIn(6) ? _random.Range(-40 * kDay, 40 * kDay) : 0;
-        const bool wasSecondDevice = std::exchange(_around.isSecondDevice, OneIn(8));
+        const bool wasSecondDevice = std::exchange(_around.isSecondDevice, OneIn(4));
         _around.options.platform.account = OneIn(12) ? "other" : "player";
         const bool compares = IsProfileLoaded() && wasSecondDevice == _around.isSecondDevice && OneIn(2);
         const std::string before = Progress();
@@ -335,7 +366,9 @@ private:
     MonkeyOptions _options;
     Random _random;
     Surroundings _around;
+    std::vector<Action> _actions = ChooseHabits();
     MonkeyTally _tally;
+    std::map<std::string, int> _presses;
 };
 
 }  // namespace

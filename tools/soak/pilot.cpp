@@ -20,17 +20,6 @@ namespace {
 constexpr int kFramesBetweenLooks = 15;
 constexpr int kMostLooks = 1200;
 
-const Furniture* NextPiece() {
-    HousingManager& house = HousingManager::Instance();
-    const int room = PlayerInfo::Instance().HousingOpenRoomIndex();
-    if (room >= house.RoomCount()) return nullptr;
-    for (const int index : *house.GetRoomFurnitureList(house.GetRoomId(room))) {
-        if (house.IsOpenFurniture(index) && !house.IsOwnedFurniture(index))
-            return house.GetFurnitureData(index);
-    }
-    throw std::runtime_error("the newest room offers no piece, yet the next is locked");
-}
-
 // Drags the lower part of the screen up by so much of its height, and lets the list there come to rest.
 void Scroll(Driver& driver, float share) {
     const Vec2 screen = driver.GetWorld().ScreenSize();
@@ -45,15 +34,32 @@ std::string TopPopup() {
     return popups.empty() ? "" : popups.back();
 }
 
+const Furniture* NextPiece() {
+    HousingManager& house = HousingManager::Instance();
+    const int room = PlayerInfo::Instance().HousingOpenRoomIndex();
+    if (room >= house.RoomCount()) return nullptr;
+    for (const int index : *house.GetRoomFurnitureList(house.GetRoomId(room))) {
+        if (house.IsOpenFurniture(index) && !house.IsOwnedFurniture(index))
+            return house.GetFurnitureData(index);
+    }
+    throw std::runtime_error("the newest room offers no piece, yet the next is locked");
+}
+
 void LeaveEvidence(const Driver& driver, const std::filesystem::path& folder) {
     std::ofstream(folder / "failure.json") << driver.State();
     CallGuarded([&] { SaveScreenshot(folder / "failure.png"); });
 }
 
-bool Pilot::IsHome() const {
+bool Pilot::IsHome() {
     const GameManager& game = GameManager::Instance();
-    return _driver.GetWorld().SceneName() == "MainScene" && TopPopup().empty() && game.IsMainLoadFinish &&
+    const auto isAtRest = [&] {
+        return _driver.GetWorld().SceneName() == "MainScene" && TopPopup().empty() && game.IsMainLoadFinish &&
            game.Rewards.empty() && !game.IsRoomFirstOpen && _driver.CanClick("StartGame");
+    };
+    if (!isAtRest()) return false;
+    // A main screen that has only just loaded looks at rest until its arrival begins.
+    _driver.Step(2);
+    return isAtRest();
 }
 
 bool Pilot::IsAtBoard() const {
@@ -62,8 +68,7 @@ bool Pilot::IsAtBoard() const {
 
 void Pilot::GoHome() {
     _goal = Goal::Home;
-    // A main screen that has only just loaded looks at rest until its arrival begins.
-    AnswerUntil([this] { return IsHome() && (_driver.Step(2), IsHome()); }, "way home");
+    AnswerUntil([this] { return IsHome(); }, "way home");
 }
 
 void Pilot::GoToStage() {
@@ -82,6 +87,13 @@ void Pilot::MakeMove() {
 }
 
 bool Pilot::FurnishOnePiece() {
+    if (!ReachForNextPiece()) return false;
+    _driver.Step(kFramesBetweenLooks);
+    GoHome();
+    return true;
+}
+
+bool Pilot::ReachForNextPiece() {
     const PlayerInfo& player = PlayerInfo::Instance();
     const Furniture* piece = NextPiece();
     if (!piece || piece->Cost > player.Star()) return false;
@@ -92,8 +104,6 @@ bool Pilot::FurnishOnePiece() {
         const std::string icon = fmt::format("{}_{}", piece->Index, piece->IsTrash ? "Clean" : "Install");
         _driver.StepUntil([&] { return PressAny({icon}); }, icon);
     }
-    _driver.Step(kFramesBetweenLooks);
-    GoHome();
     return true;
 }
 

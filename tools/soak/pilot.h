@@ -6,12 +6,15 @@
 #include <string_view>
 #include <vector>
 
+#include "home/house/furniture.h"
 #include "tools/driver/driver.h"
 
 namespace gh::soak {
 
 // Empty when none is open.
 std::string TopPopup();
+// The first that the newest room offers; null when the house is whole.
+const Furniture* NextPiece();
 // Writes failure.png and failure.json, the driver's state.
 void LeaveEvidence(const Driver& driver, const std::filesystem::path& folder);
 
@@ -31,10 +34,13 @@ public:
     void MakeMove();
     // From home: buys the next piece of the newest room, if the stars suffice. Gives whether they did.
     bool FurnishOnePiece();
+    // The same, but stops as the first popup on the way opens.
+    bool ReachForNextPiece();
     // From home: claims every tier of the gold pass that is due.
     void ClaimGoldPass();
 
-    bool IsHome() const;
+    // On the main screen at rest. It takes two frames to be sure.
+    bool IsHome();
     // The first of these handlers or ends of paths that can be pressed. Gives whether there was one.
     bool PressAny(std::initializer_list<std::string_view> names);
 

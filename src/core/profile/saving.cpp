@@ -169,6 +169,8 @@ void PlayerInfo::Adopt(SavedProfile profile) {
     CallGuarded([this] { SetDisplayGold(_gold); });
     CallGuarded([this] { SetDisplayStar(_star); });
     if (auto* furnishing = World::Current().FindService<Furnishing>()) {
+        // An empty text changes nothing there, and old furniture among new room numbers locks the house.
+        if (_housingData.empty()) furnishing->ForgetFurniture();
         CallGuarded([&] { furnishing->ParseHousingData(std::string(_housingData)); });
     }
     _isAdopting = false;

@@ -200,6 +200,11 @@ void Housing::HideFurnitureIcon() {
 void Housing::ShowTutorialInstallButton() {
     const TutorialOffer* offer = CurrentTutorialOffer();
     if (!offer || _goTutorialPanel->IsActive()) return;
+    // It came with a cloud save. Its story has been told, so nothing would take the tutorial past it.
+    if (HousingManager::Instance().IsOwnedFurniture(offer->furnitureIndex)) {
+        HousingTutorial::End();
+        return RefreshFurnitureIcon(true);
+    }
     _rtInstall->SetAnchoredPosition(offer->buttonPosition);
     _goTutorialPanel->SetActive(true);
 }

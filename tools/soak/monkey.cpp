@@ -133,22 +133,22 @@ private:
     // Each run has habits of its own, so that rare actions sometimes come thick and fast.
     std::vector<Action> ChooseHabits() {
         std::vector<Action> actions{{"button", 300, &Monkey::PressButton},
-                                              {"two buttons", 30, &Monkey::PressTwoButtons},
-                                              {"tap", 80, &Monkey::TapAnywhere},
-                                              {"drag", 60, &Monkey::DragAnywhere},
-                                              {"pointer", 60, &Monkey::PostPointer},
-                                              {"back", 50, &Monkey::PressBack},
-                                              {"key", 15, &Monkey::PressAnyKey},
-                                              {"type", 15, &Monkey::TypeText},
-                                              {"wait", 150, &Monkey::Wait},
-                                              {"play", 200, &Monkey::Play},
-                                              {"focus", 15, &Monkey::ChangeFocus},
-                                              {"jump", 10, &Monkey::JumpClock},
-                                              {"fault", 6, &Monkey::ChangeFaults},
-                                              {"host", 3, &Monkey::SwitchHost},
-                                              {"resize", 2, &Monkey::Resize},
-                                              {"restart", 2, &Monkey::Restart},
-                                              {"finish stage", 2, &Monkey::FinishStage}};
+                                    {"two buttons", 30, &Monkey::PressTwoButtons},
+                                    {"tap", 80, &Monkey::TapAnywhere},
+                                    {"drag", 60, &Monkey::DragAnywhere},
+                                    {"pointer", 60, &Monkey::PostPointer},
+                                    {"back", 50, &Monkey::PressBack},
+                                    {"key", 15, &Monkey::PressAnyKey},
+                                    {"type", 15, &Monkey::TypeText},
+                                    {"wait", 150, &Monkey::Wait},
+                                    {"play", 200, &Monkey::Play},
+                                    {"focus", 15, &Monkey::ChangeFocus},
+                                    {"jump", 10, &Monkey::JumpClock},
+                                    {"fault", 6, &Monkey::ChangeFaults},
+                                    {"host", 3, &Monkey::SwitchHost},
+                                    {"resize", 2, &Monkey::Resize},
+                                    {"restart", 2, &Monkey::Restart},
+                                    {"finish stage", 2, &Monkey::FinishStage}};
         for (Action& action : actions) action.weight *= OneIn(4) ? (action.weight < 20 ? 10 : 3) : 1;
         return actions;
     }
@@ -157,7 +157,8 @@ private:
         int total = 0;
         for (const Action& action : _actions) total += action.weight;
         int left = _random.Range(0, total);
-        return *std::ranges::find_if(_actions, [&](const Action& action) { return (left -= action.weight) < 0; });
+        return *std::ranges::find_if(_actions,
+                                     [&](const Action& action) { return (left -= action.weight) < 0; });
     }
 
     GameOptions FirstOptions() {
@@ -235,8 +236,9 @@ private:
         const std::vector<ButtonInfo> buttons = Game().Buttons();
         if (buttons.empty()) return Wait();
         // The least worn of three, which leads deeper into the menus than chance does.
-        const ButtonInfo button = std::ranges::min({Pick(buttons), Pick(buttons), Pick(buttons)}, {},
-                                                   [this](const ButtonInfo& one) { return _presses[one.path]; });
+        const ButtonInfo button =
+            std::ranges::min({Pick(buttons), Pick(buttons), Pick(buttons)}, {},
+                             [this](const ButtonInfo& one) { return _presses[one.path]; });
         ++_presses[button.path];
         Trace("  " + button.path);
         Tap(FlipScreenPoint(button.point));
@@ -279,7 +281,8 @@ private:
     void Play() {
         Pilot pilot(Game());
         if (!TopPopup().empty()) return OneIn(2) ? pilot.PressOn() : PressButton();
-        if (OneIn(4) && !Input::Instance().IsPointerHeld() && pilot.IsHome() && pilot.ReachForNextPiece()) return;
+        if (OneIn(4) && !Input::Instance().IsPointerHeld() && pilot.IsHome() && pilot.ReachForNextPiece())
+            return;
         if (!QelStageManager::Find()) return PressButton();
         if (!Game().IsSettled()) return Wait();
         if (OneIn(4)) return Game().TapCell({_random.Range(0, 9), _random.Range(0, 9)});

@@ -54,7 +54,7 @@ bool Pilot::IsHome() {
     const GameManager& game = GameManager::Instance();
     const auto isAtRest = [&] {
         return _driver.GetWorld().SceneName() == "MainScene" && TopPopup().empty() && game.IsMainLoadFinish &&
-           game.Rewards.empty() && !game.IsRoomFirstOpen && _driver.CanClick("StartGame");
+               game.Rewards.empty() && !game.IsRoomFirstOpen && _driver.CanClick("StartGame");
     };
     if (!isAtRest()) return false;
     // A main screen that has only just loaded looks at rest until its arrival begins.

@@ -1,14 +1,13 @@
 #include "tools/soak/surroundings.h"
 
 #include "engine/resources/resources.h"
+#include "platform/service_settings.h"
 
 namespace gh::soak {
 
 Surroundings::Surroundings(std::filesystem::path folder, GameOptions gameOptions)
     : options(std::move(gameOptions)), _folder(std::move(folder)), _now(options.world.clock) {
     StartHost();
-    _port = _host->Port();
-    options.platform.servicesUrl = _host->Url();
 }
 
 void Surroundings::Start() {
@@ -27,15 +26,18 @@ void Surroundings::SetHostUp(bool isUp) {
     if (isUp == _host.has_value()) return;
     // What is on its way is answered first, for the same reason.
     _game->Step();
-    isUp ? StartHost() : _host.reset();
+    if (!isUp) return _host.reset();
+    // On a new port: another process may have taken the old one meanwhile.
+    StartHost();
+    ServiceSettings::Instance().Set("host", _host->Url());
 }
 
 void Surroundings::StartHost() {
     std::filesystem::create_directories(_folder / "host");
     _host.emplace(server::HostOptions{.dataFolder = _folder / "host",
                                       .resourceFolders = {Resources::DefaultFolder()},
-                                      .port = _port,
                                       .clock = [this] { return _now.load(); }});
+    options.platform.servicesUrl = _host->Url();
 }
 
 }  // namespace gh::soak

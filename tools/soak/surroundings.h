@@ -28,7 +28,6 @@ private:
 
     std::filesystem::path _folder;
     std::atomic<std::int64_t> _now;
-    int _port = 0;
     std::optional<server::Host> _host;
     std::optional<Driver> _game;
 };

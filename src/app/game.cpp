@@ -1,5 +1,7 @@
 #include "app/game.h"
 
+#include <malloc.h>
+
 #include "core/game/developer_access.h"
 #include "core/ui/input_manager.h"
 #include "engine/resources/resources.h"
@@ -32,9 +34,17 @@ void StartHostIfNoneIsNamed(World& world, const std::filesystem::path& dataFolde
     }
 }
 
+// Left to itself, glibc learns to keep freed blocks the size of a decoded picture or a bundle, in every
+// thread.
+void GiveLargeBlocksBack() {
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    mallopt(M_TRIM_THRESHOLD, 4 << 20);
+}
+
 }  // namespace
 
 Game::Game(GameOptions options) : _lock(options.platform.dataFolder), _world(std::move(options.world)) {
+    GiveLargeBlocksBack();
     _world.State<EmbeddedHost>();
     InstallPlatform(_world, options.platform);
     StartHostIfNoneIsNamed(_world, options.platform.dataFolder);

@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/resources/bundle.h"
 #include "engine/resources/pack.h"
+#include "engine/resources/png.h"
 #include "engine/scene/world.h"
 #include "tests/support/folders.h"
 
@@ -53,6 +54,28 @@ TEST(Sprites, AreFoundWithoutTheirPictureWhichIsReadOnlyWhenDecoded) {
 
     EXPECT_THAT(stool.Page()->Decode(), ElementsAre());
     EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("room.0.png")));
+}
+
+TEST(Pictures, AnyFormOfPngIsReadButNoneThatIsCutShortOrOfAnotherSize) {
+    // Red and blue, from a palette.
+    constexpr unsigned char kPalettePng[] = {
+        0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44,
+        0x52, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x01, 0x08, 0x03, 0x00, 0x00, 0x00, 0xc3,
+        0xfc, 0x8f, 0xb8, 0x00, 0x00, 0x00, 0x06, 0x50, 0x4c, 0x54, 0x45, 0xff, 0x00, 0x00, 0x00,
+        0x00, 0xff, 0x6c, 0xa1, 0xfd, 0x8e, 0x00, 0x00, 0x00, 0x0b, 0x49, 0x44, 0x41, 0x54, 0x08,
+        0xd7, 0x63, 0x60, 0x60, 0x04, 0x00, 0x00, 0x04, 0x00, 0x02, 0x27, 0x02, 0x91, 0xee, 0x00,
+        0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+    const std::string palette(std::begin(kPalettePng), std::end(kPalettePng));
+    EXPECT_THAT(DecodePng(palette, 2, 1), ElementsAre(255, 0, 0, 255, 0, 0, 255, 255));
+    EXPECT_THAT(DecodePng(palette, 1, 2), ElementsAre());
+
+    const World world;
+    const AtlasPage& page = *Sprite::Find("kit/tick").Page();
+    const std::string baked = page.readPng().value();
+    EXPECT_EQ(std::ssize(DecodePng(baked, page.width, page.height)), 4 * page.width * page.height);
+    for (const std::size_t length : {std::size_t{0}, std::size_t{20}, std::size_t{41}, baked.size() / 2}) {
+        EXPECT_THAT(DecodePng(baked.substr(0, length), page.width, page.height), ElementsAre()) << length;
+    }
 }
 
 TEST(Bundles, ASpriteOutlivesItsBundleAndThenFreesItsPage) {

@@ -56,14 +56,12 @@ void PrefetchChildren(const Node& node) {
         for (std::size_t at = 0; at < size; at += kCacheLine)
             __builtin_prefetch(static_cast<const char*>(object) + at);
     };
-    for (const auto& child : node.Children()) prefetch(child.get(), sizeof(Node));
     for (const auto& child : node.Children()) {
-        if (!child->IsActive()) continue;
-        __builtin_prefetch(child->Components().data());
-        __builtin_prefetch(child->Children().data());
+        if (child->IsActive()) prefetch(child.get(), sizeof(Node));
     }
     for (const auto& child : node.Children()) {
         if (!child->IsActive()) continue;
+        __builtin_prefetch(child->Children().data());
         for (const auto& component : child->Components()) prefetch(component.get(), sizeof(Drawable));
     }
 }

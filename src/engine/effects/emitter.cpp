@@ -18,6 +18,7 @@ Vec2 Heading(float degrees) {
 }
 
 Vec2 Turned(Vec2 v, float degrees) {
+    if (degrees == 0) return v;
     const Vec2 turn = Heading(degrees);
     return {v.x * turn.x - v.y * turn.y, v.x * turn.y + v.y * turn.x};
 }
@@ -71,7 +72,8 @@ Motion MotionAt(const Emitter& e, Dice& dice, float placeInRound, float age) {
     const Vec2 velocity = launch * speedLeft + e.gravity * glide;
 
     const float phase = dice.Around(360);
-    position.x += e.sway * (Heading(phase + kSwayDegreesPerSecond * age).y - Heading(phase).y);
+    if (e.sway != 0)
+        position.x += e.sway * (Heading(phase + kSwayDegreesPerSecond * age).y - Heading(phase).y);
     const float turn = dice.Roll(e.orbit) * age;
     return {Turned(position, turn), Turned(velocity == Vec2{} ? heading : velocity, turn)};
 }

@@ -70,6 +70,13 @@ void Grow(Coverage& picture, float radius) {
 
 }  // namespace
 
+std::size_t GlyphCache::KeyHash::operator()(const Key& key) const {
+    std::size_t hash = std::hash<const Font*>()(key.font) + key.glyph;
+    for (const int part : {key.size, key.outline, key.shift})
+        hash = hash * 1021 + static_cast<std::size_t>(part);
+    return hash;
+}
+
 GlyphCache::GlyphCache() {
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library) == 0) _library.reset(library, FT_Done_FreeType);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/draw/glyph_page.h"
@@ -27,7 +28,7 @@ public:
         int outline = 0;  // how far it is grown on every side
         int shift = 0;    // to the right
 
-        auto operator<=>(const Key&) const = default;
+        bool operator==(const Key&) const = default;
     };
     struct Picture {
         const GlyphPage* page = nullptr;  // null for a glyph that draws nothing
@@ -45,12 +46,16 @@ public:
     void Trim();
 
 private:
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const;
+    };
+
     Picture Make(const Key& key);
     FT_FaceRec_* FaceOf(const Font& font);
 
     std::shared_ptr<FT_LibraryRec_> _library;
     std::map<const Font*, FT_FaceRec_*> _faces;  // the library owns them
-    std::map<Key, Picture> _pictures;
+    std::unordered_map<Key, Picture, KeyHash> _pictures;
     std::vector<std::shared_ptr<GlyphPage>> _pages;
     std::int64_t _lastFrame = -1;
 };

@@ -159,12 +159,20 @@ void Painter::PaintQuads(std::size_t first, std::size_t end) {
     }
 }
 
-// Unlike a clear, this keeps to the viewport and so spares the bars.
+// A clear is the quicker way, but it would not keep to the viewport and spare the bars.
 void Painter::Fill(Color color) {
     const auto byte = [](float value) { return static_cast<Uint8>(std::lround(Clamp01(value) * 255)); };
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(_renderer, byte(color.r), byte(color.g), byte(color.b), 255);
-    SDL_RenderFillRect(_renderer, nullptr);
+    SDL_Rect viewport{};
+    SDL_Rect whole{};
+    SDL_RenderGetViewport(_renderer, &viewport);
+    SDL_GetRendererOutputSize(_renderer, &whole.w, &whole.h);
+    if (SDL_RectEquals(&viewport, &whole)) {
+        SDL_RenderClear(_renderer);
+    } else {
+        SDL_RenderFillRect(_renderer, nullptr);
+    }
     ++_statistics.drawCalls;
 }
 

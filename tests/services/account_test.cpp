@@ -110,6 +110,21 @@ TEST_F(Account, SigningInLateOffersToReloadWhenTheProgressDiffers) {
     game->UntilScene("TitleScene");
 }
 
+TEST_F(Account, SigningInLateAlsoOffersToReloadWhenOnlyTheHouseDiffers) {
+    Boot();
+    EarnUpTo(100);
+    Player().SetHousingData(R"([[{"I":1194,"T":1,"S":true}]])");
+    Upload();
+
+    options.platform.isOffline = true;
+    BootOn(secondDevice);
+    Game().IsTitleLoadFinish = true;
+    Faults::Instance().SetOffline(false);
+    Open("PopupSetting");
+    PressAndSettle("Signin");
+    EXPECT_TRUE(Shows(TEXT_TYPE::LOGIN_TITLE_DESC));
+}
+
 TEST(VersionGate, ComparesThePositionsThatBothHave) {
     using enum VersionVerdict;
     const std::tuple<const char*, const char*, VersionVerdict> kCases[] = {

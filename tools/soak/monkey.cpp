@@ -317,7 +317,9 @@ private:
             Faults::Instance().isOnCellularData = true;
         } else {
             const auto service = static_cast<Outside>(_random.Range(0, kServices));
-            const int fault = _random.Range(1, 4);
+            // These two are sheets on the device itself, for whose answer the start-up rightly waits.
+            const bool alwaysAnswers = service == Outside::Consent || service == Outside::Notifications;
+            const int fault = _random.Range(1, alwaysAnswers ? 3 : 4);
             Trace(fmt::format("  {} has {}", static_cast<int>(service), fault));
             Faults::Instance().Set(service, static_cast<Fault>(fault));
         }

@@ -142,6 +142,7 @@ void SocialListener::OnPlayFabSignInSuccess(const LoginResult& result) {
     GameManager& game = GameManager::Instance();
     PlayerInfo& player = PlayerInfo::Instance();
     const int stageBefore = player.InGameStageNum();
+    const std::string houseBefore = player.HousingData();
     const bool hasName = !result.displayName.empty();
     game.IsNickNameChangeSucess = hasName;
     game.IsPlayfabSignIn = true;
@@ -154,7 +155,8 @@ void SocialListener::OnPlayFabSignInSuccess(const LoginResult& result) {
     player.ParseCloudSave(result.userData);
     PlayFabManager::Instance().AllowUploads();
     player.CloudSave(false, true, true, true);
-    _isChangedData = !IsRoomBundleLoaded() || player.InGameStageNum() != stageBefore;
+    // The room on show would otherwise go on selling pieces that are owned by now.
+    _isChangedData = !IsRoomBundleLoaded() || player.InGameStageNum() != stageBefore || player.HousingData() != houseBefore;
 
     if (hasName) {
         FinishLogin();

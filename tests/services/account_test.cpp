@@ -120,6 +120,7 @@ TEST_F(Account, SigningInLateAlsoOffersToReloadWhenOnlyTheHouseDiffers) {
     BootOn(secondDevice);
     Game().IsTitleLoadFinish = true;
     Faults::Instance().SetOffline(false);
+    game->Advance(1);
     Open("PopupSetting");
     PressAndSettle("Signin");
     EXPECT_TRUE(Shows(TEXT_TYPE::LOGIN_TITLE_DESC));

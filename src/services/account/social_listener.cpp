@@ -156,7 +156,8 @@ void SocialListener::OnPlayFabSignInSuccess(const LoginResult& result) {
     PlayFabManager::Instance().AllowUploads();
     player.CloudSave(false, true, true, true);
     // The room on show would otherwise go on selling pieces that are owned by now.
-    _isChangedData = !IsRoomBundleLoaded() || player.InGameStageNum() != stageBefore || player.HousingData() != houseBefore;
+    _isChangedData = !IsRoomBundleLoaded() || player.InGameStageNum() != stageBefore ||
+                     player.HousingData() != houseBefore;
 
     if (hasName) {
         FinishLogin();

@@ -118,8 +118,13 @@ void MeasurePlay(const GameOptions& options, std::string_view only) {
         PrintLongest(OpenHomePopups(run));
     }
     if (only != "home") {
-        PrintLongest({{"entering the stage", EnterStage(run)}});
-        bare = std::max(bare, Compare("combination", run, [&] { return PlayCombination(run); }));
+        const std::pair<const char*, CellIndex> combinations[] = {{"rainbow and bomb", CellIndex::Right},
+                                                                  {"rainbow and line", CellIndex::Up},
+                                                                  {"two rainbows", CellIndex::Left}};
+        for (const auto& [name, direction] : combinations) {
+            PrintLongest({{"entering the stage", EnterStage(run)}});
+            bare = std::max(bare, Compare(name, run, [&] { return PlayCombination(run, direction); }));
+        }
         PrintLongest(OpenStagePopups(run));
     }
 

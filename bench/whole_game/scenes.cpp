@@ -29,8 +29,8 @@ map
   . . . . . . . . .
   . .* . . .- . . .* .
   . . . . . . . . .
-  . . . . . . . . .
-  . .| . . @ r* . .| .
+  . . . . r- . . . .
+  . .| . @ @ r* . .| .
   . . . . . . . . .
   . . . . . . . . .
   . .* . . .- . . .* .
@@ -128,14 +128,14 @@ FrameTimes EnterStage(LiveRun& run) {
     return times;
 }
 
-FrameTimes PlayCombination(LiveRun& run) {
+FrameTimes PlayCombination(LiveRun& run, CellIndex direction) {
     const CellIndex rainbow{4, 4};
-    const CellIndex bomb{5, 4};
+    const CellIndex partner = rainbow + direction;
     Point(InputEvent::Kind::PointerDown, rainbow);
     FrameTimes times = run.Play(2);
-    Point(InputEvent::Kind::PointerMove, bomb);
+    Point(InputEvent::Kind::PointerMove, partner);
     times.push_back(run.PlayUntil([] { return !IsWaitingForMove(); }).back());
-    Point(InputEvent::Kind::PointerUp, bomb);
+    Point(InputEvent::Kind::PointerUp, partner);
     for (const FrameTime& time : run.PlayUntil(IsWaitingForMove)) times.push_back(time);
     return times;
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "bench/whole_game/live_run.h"
+#include "board/model/cell_index.h"
 #include "tests/support/folders.h"
 
 // What is measured: the parts of the game that ask the most.
@@ -31,8 +32,9 @@ NamedTimes OpenStagePopups(LiveRun& run);
 FrameTimes Save(LiveRun& run);
 FrameTimes Request(LiveRun& run);
 FrameTimes EnterStage(LiveRun& run);
-// A rainbow with a bomb, on a full board that has more of both, until the board is still.
-FrameTimes PlayCombination(LiveRun& run);
+// The rainbow with the bomb to its right, the line above or the rainbow to its left, on a full board that has
+// eight more specials, until the board is still.
+FrameTimes PlayCombination(LiveRun& run, CellIndex direction);
 
 // The bot wins stages from all over the game with no window. Gives game time over processor time.
 double TimesRealTime();

@@ -55,6 +55,37 @@ TEST_F(Driving, ASeedGivesTheSameFramesWhetherOrNotTheyAreDrawn) {
     EXPECT_NE(play(8, false).first, blind.first);
 }
 
+TEST_F(Driving, AShortCutMayBeTheFirstCommandOrFollowAMoveToAnotherRoom) {
+    const std::vector<std::vector<const char*>> scripts = {
+        {"scene MainScene", R"(profile {"housung_room_index": 2})", "scene MainScene"},
+        {"popup PopupShop 0 0", "scene PlayScene", "scene MainScene"},
+        {"until scene LogoScene", "scene MainScene"},
+    };
+    for (const auto& script : scripts) {
+        SCOPED_TRACE(script.front());
+        Quit();
+        std::filesystem::remove_all(data.Path());
+        Start();
+        for (const char* command : script) game->Run(command);
+        game->Step(10);
+        EXPECT_TRUE(GameManager::Instance().IsAdmobInitialize);
+        EXPECT_THAT(game->Texts(), testing::Contains("Decorate"));
+        EXPECT_EQ(game->Errors(), 0);
+    }
+}
+
+TEST_F(Driving, AStagesPopupsDoNoHarmAwayFromAStage) {
+    Start();
+    for (const char* command :
+         {"scene MainScene", "popup PopupClear 0 0", "step 200", "popup PopupMoveMore 1 0",
+          "click OnClickMoveMoreButton", "popup PopupMoveEnd 0 0", "until popup PopupMoveMore",
+          "click OnClickMoveMoreButton", "popup PopupRetry 0 0", "click OnClickRetryButton",
+          "until scene PlayScene"}) {
+        game->Run(command);
+    }
+    EXPECT_EQ(Json::parse(game->Run("state"))["stage"]["state"], "Loading");
+}
+
 TEST_F(Driving, ABadCommandIsRefused) {
     Start();
     for (const char* command :

@@ -1,9 +1,7 @@
 #include <algorithm>
 
-#include "core/ui/ui_manager.h"
 #include "engine/base/numbers.h"
 #include "engine/draw/renderer.h"
-#include "engine/template/template.h"
 #include "tools/driver/driver.h"
 #include "tools/gestures/gestures.h"
 
@@ -70,7 +68,10 @@ private:
 
 void RunUntil(Driver& driver, Words& words) {
     switch (words.Choice({"scene", "popup", "settled", "button"})) {
-        case 0: return driver.UntilScene(words.Word());
+        case 0:
+            driver.UntilScene(words.Word());
+            // A scene sets itself up in its first frame.
+            return driver.Step();
         case 1: return driver.UntilPopup(words.Word());
         case 2: return driver.UntilSettled();
         default:
@@ -93,19 +94,10 @@ void RunKey(Driver&, Words& words) {
     PressKey(kKeys[words.Choice({"escape", "space", "return", "backspace"})]);
 }
 
-void RunScene(Driver& driver, Words& words) {
-    const std::string name = words.Word();
-    if (!Template::Find("Scenes/" + name)) throw std::runtime_error("there is no scene " + name);
-    UIManager::Instance().ChangeScene(name);
-    driver.Step();
-}
-
-void RunPopup(Driver&, Words& words) {
+void RunPopup(Driver& driver, Words& words) {
     const std::string name = words.Word();
     const int extra1 = words.IntOrZero();
-    const int extra2 = words.IntOrZero();
-    if (!Template::Find("UI/Popup/" + name)) throw std::runtime_error("there is no popup " + name);
-    UIManager::Instance().ShowPopup(name, true, extra1, extra2);
+    driver.ShowPopup(name, extra1, words.IntOrZero());
 }
 
 struct Command {
@@ -130,7 +122,7 @@ constexpr Command kCommands[] = {
      }},
     {"advance", [](Driver& driver, Words& words) { driver.Advance(words.Duration()); }},
     {"profile", [](Driver& driver, Words& words) { driver.PatchProfile(words.Rest()); }},
-    {"scene", RunScene},
+    {"scene", [](Driver& driver, Words& words) { driver.ChangeScene(words.Word()); }},
     {"popup", RunPopup},
     {"shot", [](Driver&, Words& words) { SaveScreenshot(Trim(words.Rest())); }},
 };

@@ -52,8 +52,12 @@ public:
     bool CanClick(std::string_view name) const;
     // The clocks jump ahead, as over a pause in the background.
     void Advance(double seconds);
+
+    // Short cuts that no player has (shortcuts.cpp). Each first waits for what it needs of the start-up.
     // Sets these members of the save document, and saves.
     void PatchProfile(std::string_view json);
+    void ChangeScene(const std::string& name);
+    void ShowPopup(const std::string& name, int extra1, int extra2);
 
     std::vector<ButtonInfo> Buttons() const;
     std::vector<std::string> Texts() const;
@@ -63,6 +67,8 @@ public:
 
 private:
     std::string StageJson() const;
+    void UntilProfileIsLoaded();
+    void FetchMissingBundles();
 
     int _earlierErrors;
     Game _game;

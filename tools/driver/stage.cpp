@@ -4,6 +4,7 @@
 #include "core/ui/ui_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/draw/camera.h"
+#include "platform/desktop/sheet.h"
 #include "play/popups/widgets/stage_popup.h"
 #include "play/qel_stage_manager.h"
 #include "tools/driver/driver.h"
@@ -60,6 +61,8 @@ CellIndex OnGrid(CellIndex index) {
 }  // namespace
 
 bool Driver::IsSettled() const {
+    // An advert, say, which covers whatever the game shows.
+    if (World::Current().FindComponent<Sheet>()) return true;
     const std::vector<std::string> popups = UIManager::Instance().PopupNames();
     if (popups.empty()) {
         const QelStageManager* manager = QelStageManager::Find();

@@ -1,6 +1,5 @@
 #include <nlohmann/json.hpp>
 
-#include "core/game/game_manager.h"
 #include "core/profile/player_info.h"
 #include "core/save/save_document.h"
 #include "core/ui/ui_manager.h"
@@ -11,23 +10,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json SaveDocument() {
-    return Json::parse(WriteSaveDocument(PlayerInfo::Instance().Saved()));
-}
-
 }  // namespace
-
-void Driver::PatchProfile(std::string_view json) {
-    // Before that, the profile has not been loaded, and loading would undo the change.
-    StepUntil([] { return GameManager::Instance().IsInitializeApplication; }, "start-up");
-    PlayerInfo& player = PlayerInfo::Instance();
-    Json document = SaveDocument();
-    document.update(Json::parse(json));
-    if (document["save_version"] < player.saveVersion() || !player.JsonParse(document.dump())) {
-        throw std::runtime_error("the profile refused those members");
-    }
-    player.SaveChange();
-}
 
 std::string Driver::State() const {
     const World& world = World::Current();
@@ -46,7 +29,7 @@ std::string Driver::State() const {
                      {"signedIn", cloud && cloud->IsSignedIn()},
                      {"buttons", buttons},
                      {"texts", Texts()},
-                     {"profile", SaveDocument()},
+                     {"profile", Json::parse(WriteSaveDocument(PlayerInfo::Instance().Saved()))},
                      {"stage", Json::parse(StageJson())}};
     return state.dump(-1, ' ', false, Json::error_handler_t::replace);
 }

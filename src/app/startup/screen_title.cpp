@@ -14,6 +14,12 @@
 namespace gh {
 namespace {
 
+Until NoPopupIsOpen() {
+    return Until([] { return !UIManager::Instance().IsEnabledPopup(); });
+}
+
+}  // namespace
+
 // "image" comes first, because adding it unloads any room.
 std::vector<std::string> MissingBundles() {
     std::vector<std::string> names{"image",
@@ -22,12 +28,6 @@ std::vector<std::string> MissingBundles() {
                   [](const auto& name) { return AssetBundleManager::Instance().IsLoadAssetBundle(name); });
     return names;
 }
-
-Until NoPopupIsOpen() {
-    return Until([] { return !UIManager::Instance().IsEnabledPopup(); });
-}
-
-}  // namespace
 
 void ScreenTitle::Declare(Declaration<ScreenTitle>& d) {
     d.Field("_gage", &ScreenTitle::_gage);

@@ -25,4 +25,7 @@ private:
     bool _hasFailed = false;
 };
 
+// The art that the main screen needs for the player's room and that is not loaded yet.
+std::vector<std::string> MissingBundles();
+
 }  // namespace gh

@@ -76,6 +76,8 @@ void ScreenGame::Declare(Declaration<ScreenGame>& d) {
     d.Field("_fiveMoveBG", &ScreenGame::_fiveMoveBG);
     d.Handler("OnClickItem", &ScreenGame::OnClickItem);
     d.Handler("OnClickCancelItem", &ScreenGame::OnClickCancelItem);
+    d.Handler("ShowRetryPopup", &ScreenGame::ShowRetryPopup);
+    d.Handler("ShowEndPopup", &ScreenGame::ShowEndPopup);
     d.Handler("ShowInGameSettingPopup", &ScreenGame::ShowInGameSettingPopup);
 }
 GH_COMPONENT(ScreenGame);
@@ -246,6 +248,10 @@ void ScreenGame::ShowMoveEndPopup(MoveEndReason reason) {
         DimAllButTopBar();
     }
     ShowPopup("PopupMoveEnd", ToInt(reason));
+}
+
+void ScreenGame::ShowRetryPopup() {
+    ShowPopup("PopupRetry");
 }
 
 void ScreenGame::ShowEndPopup() {

@@ -62,6 +62,7 @@ public:
 
     void ShowClearPopup();
     void ShowMoveEndPopup(MoveEndReason reason);
+    void ShowRetryPopup();
     void ShowEndPopup();
 
     // --- Items (items.cpp), by ITEM_TYPE

@@ -7,7 +7,6 @@
 #include "engine/scene/world.h"
 #include "engine/template/declaration.h"
 #include "play/popups/rules/stage_rewards.h"
-#include "play/qel_stage_manager.h"
 #include "turn/qel_stage.h"
 
 namespace gh {
@@ -81,7 +80,7 @@ Routine PopupClear::ShowAnimation() {
     while (!IsOnTop()) co_await NextFrame{};
     Close();
     UndimGameScreen();
-    if (QelStage* stage = QelStageManager::Instance().Stage()) stage->ClearPopupClose();
+    if (QelStage* stage = FindStage()) stage->ClearPopupClose();
 }
 
 }  // namespace gh

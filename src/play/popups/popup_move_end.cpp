@@ -6,7 +6,6 @@
 #include "core/ui/ui_manager.h"
 #include "engine/template/declaration.h"
 #include "engine/text/text.h"
-#include "play/qel_stage_manager.h"
 #include "turn/qel_stage.h"
 
 namespace gh {
@@ -45,7 +44,7 @@ Routine PopupMoveEnd::ShowAnimation() {
             OpenRetry();
             break;
         case Mode::Shuffle:
-            if (QelStage* stage = QelStageManager::Instance().Stage()) stage->SetIsShufflePopupEnd(true);
+            if (QelStage* stage = FindStage()) stage->SetIsShufflePopupEnd(true);
             break;
     }
 }

@@ -41,7 +41,9 @@ void DeliverItems(int index) {
     const auto item = static_cast<ITEM_TYPE>(index);
     player.SetItemCount(item, Saturate(std::int64_t{player.ItemCount(item)} + Quantity()));
     LogPurchase("BuyItem", index);
-    QelStageManager::Instance()._ScreenGame().SetItemNum(index, player.ItemCount(item), true);
+    if (const QelStageManager* manager = QelStageManager::Find(); manager && manager->Stage()) {
+        manager->_ScreenGame().SetItemNum(index, player.ItemCount(item), true);
+    }
 }
 
 void DeliverBoosters(int index) {
@@ -104,7 +106,14 @@ void PopupMoveMore::SetExtraValue(int extra1, int) {
 
     Offer() == kContinue ? ShowContinueOffer() : ShowGoodsOffer();
     _itemPriceValueText->SetText(std::to_string(_price));
-    if (extra1 >= kLossPage) TurnToGiveUpPage(extra1);
+    if (extra1 >= kLossPage && !TurnToGiveUpPage(extra1)) StartRoutine(SkipEmptyPage());
+}
+
+Routine PopupMoveMore::SkipEmptyPage() {
+    // By then this popup is on the stack, and can be closed before it is ever drawn.
+    co_await EndOfFrame{};
+    Close();
+    OpenRetry();
 }
 
 void PopupMoveMore::ShowContinueOffer() {
@@ -150,7 +159,7 @@ void PopupMoveMore::Deliver() {
     if (Offer() >= kFirstBooster) return DeliverBoosters(Offer() - kFirstBooster);
     if (Offer() >= kFirstItem) return DeliverItems(Offer() - kFirstItem);
     ++GameManager::Instance().MoveMoreNum;
-    QelStageManager::Instance().MoveMore();
+    if (FindStage()) QelStageManager::Instance().MoveMore();
 }
 
 void PopupMoveMore::OnClickShopBtn() {

@@ -21,6 +21,7 @@ private:
     void ShowGoodsOffer();
     // False when that page has nothing to show.
     bool TurnToGiveUpPage(int mode);
+    Routine SkipEmptyPage();
 
     void OnClickMoveMoreButton();
     void OnClickShopBtn();

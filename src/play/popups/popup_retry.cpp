@@ -132,8 +132,7 @@ int PopupRetry::InitStart(int level) {
 
 void PopupRetry::InitRetry() {
     SoundManager::PlaySound(_soundFail);
-    const QelStageManager* manager = QelStageManager::Find();
-    if (const QelStage* stage = manager ? manager->Stage() : nullptr) {
+    if (const QelStage* stage = FindStage()) {
         ShowMissions(stage->StageInformation().Missions, stage->IsMissionClear());
     }
     ShowStreak(IsLevelTest() ? ShownStreak() : CountLoss());
@@ -210,7 +209,7 @@ void PopupRetry::OnClickMainButton() {
     }
     if (!BeginLeaving()) return;
 
-    if (_extraValue == kStart) {
+    if (_extraValue == kStart || !FindStage()) {
         PlayClick();
         return UIManager::Instance().ChangeScene(ConstantData::SCENE_PLAY);
     }
@@ -222,7 +221,7 @@ void PopupRetry::OnClickExitButton() {
     if (!BeginLeaving()) return;
     if (_extraValue == kStart) return _extra2Value == kFromResult ? GoToMainScene() : Close();
 
-    QelStageManager::Instance().IsClickExitBtn = true;
+    if (QelStageManager* manager = QelStageManager::Find()) manager->IsClickExitBtn = true;
     if (IsLevelTest()) {
         Close();
         return LoadNextTestStage();

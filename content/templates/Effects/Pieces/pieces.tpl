@@ -97,7 +97,8 @@ Blast:
   Flash: use=Effects/Pieces/Flash sprite=block/fx_glow1 width=$ring life=0.18
   Ring: use=Effects/Pieces/Ring width=$ring life=0.36 tint=#ffc86ab0
   Fire: use=Effects/Pieces/Dust count=$count width=64..96 speed=$speed
-    + ParticleSystem color=[0:#fff6c4 0.25:#ffb02e 0.6:#f0603a 1:#6d4a93] alpha=[0:1 0.55:0.9 1:0] sortingOrder=19
+    + ParticleSystem color=[0:#fffbe0 0.25:#ffd84a 0.55:#ff9a3a 1:#ff6fa8] alpha=[0:1 0.35:0.9 0.7:0.3 1:0]
+        sortingOrder=19
   Sparks: use=Effects/Pieces/Sparks count=$count speed=300..620 life=0.4..0.62
 
 // A booster in flight from the tool box; the turn engine moves it.

@@ -34,13 +34,17 @@ void StagePopup::LoadNextTestStage() {
     QelStageManager::Instance().LoadStage(stage);
 }
 
-int StagePopup::RedBlocksDestroyed() {
+QelStage* StagePopup::FindStage() {
     const QelStageManager* manager = QelStageManager::Find();
-    return manager && manager->Stage() ? manager->Stage()->RedBlockDestroyNum() : 0;
+    return manager ? manager->Stage() : nullptr;
+}
+
+int StagePopup::RedBlocksDestroyed() {
+    return FindStage() ? FindStage()->RedBlockDestroyNum() : 0;
 }
 
 void StagePopup::UndimGameScreen() {
-    if (IsLevelTest()) return;
+    if (IsLevelTest() || !FindStage()) return;
     ScreenGame& screen = QelStageManager::Instance()._ScreenGame();
     screen.SetActiveItemBackground(false);
     screen.ChangeTopUISiblingIndex(0);

@@ -8,6 +8,7 @@
 namespace gh {
 
 class LevelDesignSetting;
+class QelStage;
 
 // Shows that one of the nodes and hides the others.
 void ShowOnly(const std::vector<Ref<Node>>& nodes, int index);
@@ -26,6 +27,8 @@ protected:
     static bool IsLevelTest();
     static void LoadNextTestStage();
 
+    // Null outside the play scene, and between stages.
+    static QelStage* FindStage();
     static int RedBlocksDestroyed();
     // Takes away the dimming that the game screen lays under the end of a stage.
     static void UndimGameScreen();

@@ -60,6 +60,7 @@ TEST_F(Driving, AShortCutMayBeTheFirstCommandOrFollowAMoveToAnotherRoom) {
         {"scene MainScene", R"(profile {"housung_room_index": 2})", "scene MainScene"},
         {"popup PopupShop 0 0", "scene PlayScene", "scene MainScene"},
         {"until scene LogoScene", "scene MainScene"},
+        {"until settled", "scene MainScene"},
     };
     for (const auto& script : scripts) {
         SCOPED_TRACE(script.front());
@@ -70,6 +71,7 @@ TEST_F(Driving, AShortCutMayBeTheFirstCommandOrFollowAMoveToAnotherRoom) {
         game->Step(10);
         EXPECT_TRUE(GameManager::Instance().IsAdmobInitialize);
         EXPECT_THAT(game->Texts(), testing::Contains("Decorate"));
+        EXPECT_THAT(game->Texts(), testing::Not(testing::Contains("Ad")));
         EXPECT_EQ(game->Errors(), 0);
     }
 }

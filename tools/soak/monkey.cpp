@@ -52,8 +52,10 @@ constexpr std::string_view kLocales[] = {"en_US", "ko_KR", "de_DE", "ja_JP", "th
 constexpr Vec2 kScreens[] = {{720, 1280}, {540, 960}, {960, 1280}, {1080, 2400}};
 constexpr std::string_view kTypings[] = {"Fen",      "a",     " ",        "글리머",
                                          "<b>{0}%s", "'\"\\", "\xff\xfe", "0123456789012"};
-// The game reports these when an outside service fails it, which here they do.
-constexpr std::string_view kOutsideErrors[] = {"failed to load an ad", "connection error : ", " error : "};
+// The game reports these when an outside service fails it, which here they do. The log is also where
+// the developer's cheat panel refuses what was entered.
+constexpr std::string_view kOutsideErrors[] = {"failed to load an ad",
+                                               "connection error : ", " error : ", "PopupCheat - "};
 
 std::vector<int> Balances() {
     const PlayerInfo& player = PlayerInfo::Instance();

@@ -97,6 +97,12 @@ void ScreenGame::OnCreated() {
     }
 }
 
+// No other scene leaves room for the banner, however this one is left.
+void ScreenGame::OnDestroyed() {
+    UIScreen::OnDestroyed();
+    if (AdmobManager* ads = AdmobManager::Find()) ads->BannerView(false);
+}
+
 void ScreenGame::InitUI(QelStageManager& manager) {
     _manager = &manager;
     // A stage loaded in place finds whatever the last one left.

@@ -95,6 +95,7 @@ private:
     };
 
     void OnCreated() override;
+    void OnDestroyed() override;
     void SetLevel(int level);
     void ShowLoadingCover();
     MissionUI& Mission(int missionIndex) const;

@@ -12,9 +12,12 @@ using testing::EndsWith;
 using testing::HasSubstr;
 using BakeRun = Bakery;
 
-TEST_F(BakeRun, TextsBecomeASpreadsheetInWhichEnglishFillsTheGaps) {
+TEST_F(BakeRun, TextsBecomeASpreadsheet) {
+    for (const char* code :
+         {"ko", "ja", "zhs", "zht", "it", "es", "fr", "id", "pt", "vi", "tr", "th", "ru", "hi"})
+        Write(fmt::format("texts/{}.txt", code), "3 도토리\n7 ชา\u200B{0}\n");
     Write("texts/en.txt", "# Heading\n7 Tea & <color=#fff>cake</color>\\n{0}\n3 Acorn\n");
-    Write("texts/de.txt", "3 Eichel\r\n");
+    Write("texts/de.txt", "3 Eichel\r\n7 {0} Tee\r\n");
     ASSERT_EQ(Run({BakeTexts}), "");
 
     pugi::xml_document sheet;
@@ -27,17 +30,24 @@ TEST_F(BakeRun, TextsBecomeASpreadsheetInWhichEnglishFillsTheGaps) {
         return cells;
     };
     EXPECT_THAT(column(1), ElementsAre("ID", "int", "3", "7"));
-    EXPECT_THAT(column(7), ElementsAre("de", "string", "Eichel", "Tea & <color=#fff>cake</color>\\n{0}"));
+    EXPECT_THAT(column(3), ElementsAre("en", "string", "Acorn", "Tea & <color=#fff>cake</color>\\n{0}"));
+    EXPECT_THAT(column(7), ElementsAre("de", "string", "Eichel", "{0} Tee"));
 }
 
 TEST_F(BakeRun, EveryFaultInTheTextsIsToldAtOnce) {
     Write("texts/en.txt", "1 Level {0}\nMoves\n1 Stage {0}\n");
     Write("texts/de.txt", "1 Level\n2 Zug\n");
+    Write("texts/fr.txt", "1 Niveau {0\n");
+    Write("texts/ja.txt", "1 \U00013000{0}\n");
+    Write("texts/ru.txt", "1 \xFF{0}\n");
     Write("texts/xx.txt", "");
     const std::string faults = Run({BakeTexts});
     for (const char* fault :
          {"en.txt:2: expected an id", "en.txt:3: line 1 already has", "de.txt:1: the placeholders",
-          "de.txt:2: there is no text 2", "xx.txt:1: the game has no such language"}) {
+          "de.txt:2: there is no text 2", "xx.txt:1: the game has no such language",
+          "fr.txt:1: the placeholders", "ja.txt:1: no font of the game has the character U+13000",
+          "ru.txt:1: the text is not UTF-8",
+          "en.txt:1: text 1 is missing in ko zhs zht it es id pt vi tr th hi"}) {
         EXPECT_THAT(faults, HasSubstr(fault));
     }
 }

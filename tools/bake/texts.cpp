@@ -1,9 +1,12 @@
 #include "tools/bake/texts.h"
 
+#include <utf8proc.h>
+
 #include <algorithm>
 #include <array>
 
 #include "engine/base/numbers.h"
+#include "engine/text/fonts.h"
 #include "tools/bake/run/bake.h"
 
 namespace gh::bake {
@@ -42,13 +45,24 @@ Texts ReadTexts(Bake& bake, const fs::path& file) {
     return texts;
 }
 
-// The digit of each {0}, {1:N0} and so on.
-std::set<char> PlaceholdersOf(std::string_view text) {
-    std::set<char> digits;
-    for (std::size_t i = 1; i < text.size(); ++i) {
-        if (text[i - 1] == '{' && text[i] >= '0' && text[i] <= '9') digits.insert(text[i]);
+// From each opening brace, as much as a {0} takes, so that a broken one differs too.
+std::set<std::string_view> PlaceholdersOf(std::string_view text) {
+    std::set<std::string_view> placeholders;
+    for (auto at = text.find('{'); at != text.npos; at = text.find('{', at + 1))
+        placeholders.insert(text.substr(at, 3));
+    return placeholders;
+}
+
+void CheckCharacters(Bake& bake, Fonts& fonts, const SourceLine& line) {
+    for (std::string_view rest = line.text; !rest.empty();) {
+        utf8proc_int32_t code = 0;
+        const auto length =
+            utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(rest.data()), std::ssize(rest), &code);
+        if (length < 0) return bake.Report(line.place, "the text is not UTF-8");
+        if (const auto character = static_cast<char32_t>(code); !fonts.Covering({&character, 1}))
+            bake.Report(line.place, fmt::format("no font of the game has the character U+{:04X}", code));
+        rest.remove_prefix(static_cast<std::size_t>(length));
     }
-    return digits;
 }
 
 void CheckTranslation(Bake& bake, const Texts& translated, const Texts& english) {
@@ -59,6 +73,17 @@ void CheckTranslation(Bake& bake, const Texts& translated, const Texts& english)
         } else if (PlaceholdersOf(line.text) != PlaceholdersOf(original->second.text)) {
             bake.Report(line.place, "the placeholders differ from those of the English text");
         }
+    }
+}
+
+// Told at the English line, once for all the languages that lack it.
+void CheckNoneIsMissing(Bake& bake, std::map<std::string, Texts>& byLanguage) {
+    for (const auto& [id, line] : byLanguage["en"]) {
+        std::string lacking;
+        for (const std::string_view language : kLanguages) {
+            if (!byLanguage[std::string(language)].contains(id)) lacking += fmt::format(" {}", language);
+        }
+        if (!lacking.empty()) bake.Report(line.place, fmt::format("text {} is missing in{}", id, lacking));
     }
 }
 
@@ -94,7 +119,12 @@ void BakeTexts(Bake& bake) {
         byLanguage[language] = ReadTexts(bake, file);
     }
     const Texts& english = byLanguage["en"];
-    for (const auto& language : byLanguage) CheckTranslation(bake, language.second, english);
+    CheckNoneIsMissing(bake, byLanguage);
+    Fonts fonts;
+    for (const auto& [language, texts] : byLanguage) {
+        CheckTranslation(bake, texts, english);
+        for (const auto& text : texts) CheckCharacters(bake, fonts, text.second);
+    }
 
     std::string sheet(kOpening);
     sheet += Row("ID", [](std::string_view language) { return language; });
@@ -105,7 +135,7 @@ void BakeTexts(Bake& bake) {
         bake.Define(NameKind::Text, std::to_string(id));
         sheet += Row(std::to_string(id), [&](std::string_view language) {
             const Texts& texts = byLanguage[std::string(language)];
-            return (texts.contains(id) ? texts : english).at(id).text;
+            return texts.contains(id) ? texts.at(id).text : std::string();
         });
     }
     bake.Emit("Localization.xml", sheet.append(kClosing));

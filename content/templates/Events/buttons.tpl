@@ -10,9 +10,9 @@ SideButton: size=112,132
       + Image sprite=events/ring type=simple fill=radial raycastTarget=false
     Idle: use=Kit/Wiggle pos=0,14
       Icon: use=Kit/Picture sprite=$sprite size=80
-    Time: anchor=bottom pos=0,22 size=116,36
+    Time: anchor=bottom pos=0,22 size=126,36
       + Image sprite=kit/tag
-      Value: use=Kit/Body font=21 color=#fff6e0 anchor=fill margin=8,2,8,2
+      Value: use=Kit/Body font=21 color=#fff6e0 anchor=fill margin=7,2,7,2
         + Text wrap=false
 
 // The same, with what shows when points arrive. `gain` is their picture.

@@ -52,7 +52,7 @@ ScreenMain: anchor=fill
                 + TextLocalize _type=2603
         TimePackage: use=Main/OfferButton sprite=main/hamper click=ShowTimePackage active=false
           + TimePackageButton _txtTime=Time/Value
-        StarShop: use=Main/NamedButton colour=plum sprite=main/star_jar text=389 click=ShowStarShop active=false
+        StarShop: use=Main/NamedButton colour=plum sprite=main/star_jar text=394 click=ShowStarShop active=false
       RightEdge: use=Kit/Column spacing=14 align=top anchor=top-right pivot=0.5,1 pos=-68,-132 size=112,600
         Rank: use=Events/RankButton click=ShowRankPopup
         GoldPass: use=Events/GoldPassButton click=ShowGoldPassPopup active=false

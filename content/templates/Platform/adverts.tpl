@@ -1,22 +1,22 @@
 // House cards: adverts for the game itself. The code places the first child of a banner or rectangle.
-AdMark: use=Kit/Badge colour=amber size=64,40
+AdMark: use=Kit/Badge colour=amber size=112,40
   Value:
-    + Text size=22
+    + Text size=20
     + TextLocalize _type=2111
 
 BannerAd:
   + Canvas mode=overlay sortingOrder=900
   Card: use=Kit/Card colour=plum size=700,84
     Fox: use=Kit/Picture sprite=fox/portrait anchor=left pos=54,4 size=66
-    Message: use=Kit/Body text=2112 font=25 anchor=fill margin=96,6,92,14
-    Mark: use=Platform/AdMark anchor=right pos=-50,3
+    Message: use=Kit/Body text=2112 font=25 anchor=fill margin=96,6,134,14
+    Mark: use=Platform/AdMark anchor=right pos=-72,3
 
 MediumAd:
   + Canvas mode=overlay sortingOrder=900
   Card: use=Kit/Card colour=plum size=600,500
     Room: use=Kit/Picture sprite=Career/parlour_on pos=0,45 size=540,360
     Message: use=Kit/Body text=2113 font=28 anchor=bottom pos=0,66 size=540,80
-    Mark: use=Platform/AdMark anchor=top-left pos=44,-32
+    Mark: use=Platform/AdMark anchor=top-left pos=68,-32
 
 AdCard:
   param message
@@ -27,7 +27,7 @@ AdCard:
     Paper:
       Scene: pos=0,70
       Message: use=Kit/Body text=$message font=36 anchor=bottom pos=0,100 size=520,140
-    Mark: use=Platform/AdMark anchor=top-left pos=76,-132
+    Mark: use=Platform/AdMark anchor=top-left pos=100,-132
     Footer:
       Continue: use=Kit/Button text=15 click=Accept
 

@@ -15,6 +15,7 @@ class TextLocalize final : public Component {
 public:
     static void Declare(Declaration<TextLocalize>& d);
 
+    TEXT_TYPE Type() const { return _type; }
     void setText(std::string text);
 
 private:

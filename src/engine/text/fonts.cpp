@@ -8,7 +8,6 @@
 #include <optional>
 
 #include "engine/base/log.h"
-#include "engine/scene/world.h"
 
 namespace gh {
 namespace {
@@ -113,10 +112,6 @@ void Font::Open() {
 }
 
 Fonts::Fonts() : _fonts(std::begin(kSources), std::end(kSources)) {}
-
-Fonts& Fonts::Instance() {
-    return World::Current().State<Fonts>();
-}
 
 std::string_view Fonts::BaseLanguage() const {
     return std::string_view(language).substr(0, language.find('-'));

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "engine/scene/world.h"
 #include "engine/text/fonts.h"
 
 namespace gh {
@@ -13,6 +14,11 @@ constexpr char32_t kReplacement = 0xFFFD;
 constexpr char32_t kDevanagariVirama = 0x094D;
 
 }  // namespace
+
+// Not in fonts.cpp, which the baker shares without having a world.
+Fonts& Fonts::Instance() {
+    return World::Current().State<Fonts>();
+}
 
 void SetTextLanguage(std::string tag) {
     Fonts::Instance().language = std::move(tag);

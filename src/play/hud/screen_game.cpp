@@ -4,6 +4,7 @@
 #include "core/game/design_data.h"
 #include "core/game/game_manager.h"
 #include "core/profile/player_info.h"
+#include "core/ui/show_only.h"
 #include "core/ui/sound_manager.h"
 #include "core/ui/ui_manager.h"
 #include "engine/animation/animator.h"
@@ -26,11 +27,6 @@ constexpr int kFirstBoosterHint = 6;
 template <class T>
 int AnyIndexOf(const std::vector<T>& list) {
     return RandomRange(0, static_cast<int>(list.size()));
-}
-
-// An index beyond the list hides them all.
-void ShowOnly(const std::vector<Ref<Node>>& nodes, int index) {
-    for (int i = 0; i < std::ssize(nodes); ++i) nodes[i]->SetActive(i == index);
 }
 
 }  // namespace

@@ -12,10 +12,6 @@
 
 namespace gh {
 
-void ShowOnly(const std::vector<Ref<Node>>& nodes, int index) {
-    for (int i = 0; i < std::ssize(nodes); ++i) nodes[i]->SetActive(i == index);
-}
-
 std::string TimesText(int count) {
     return "X" + std::to_string(count);
 }

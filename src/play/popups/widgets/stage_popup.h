@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ui/show_only.h"
 #include "core/ui/ui_screen.h"
 
 namespace gh {
@@ -10,8 +11,6 @@ namespace gh {
 class LevelDesignSetting;
 class QelStage;
 
-// Shows that one of the nodes and hides the others.
-void ShowOnly(const std::vector<Ref<Node>>& nodes, int index);
 // "X3"
 std::string TimesText(int count);
 

@@ -24,7 +24,8 @@ public:
     TemplateLibrary() {
         for (std::string& file : Resources::Instance().List("Templates")) {
             if (!file.ends_with(".tpl")) continue;
-            _folders[std::string(FolderOf(file).substr(kFolder.size()))].files.push_back({std::move(file)});
+            Folder& folder = _folders[std::string(FolderOf(file).substr(kFolder.size()))];
+            folder.files.push_back({std::move(file)});
         }
     }
 

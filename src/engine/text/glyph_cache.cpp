@@ -30,7 +30,7 @@ bool Render(FT_Face face, const GlyphCache::Key& key) {
 Coverage WithMargin(const FT_Bitmap& bitmap, int margin) {
     Coverage picture{
         static_cast<int>(bitmap.width) + 2 * margin, static_cast<int>(bitmap.rows) + 2 * margin, {}};
-    picture.values.resize(static_cast<std::size_t>(picture.width * picture.height));
+    picture.values.resize(static_cast<std::size_t>(picture.width) * picture.height);
     for (int y = 0; y < static_cast<int>(bitmap.rows); ++y) {
         std::copy_n(bitmap.buffer + y * bitmap.pitch, bitmap.width,
                     picture.values.begin() + (y + margin) * picture.width + margin);

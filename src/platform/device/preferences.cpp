@@ -18,7 +18,8 @@ Preferences::Preferences(std::filesystem::path file) : _file(std::move(file)) {
 
 std::string Preferences::GetString(std::string_view key, std::string fallback) const {
     const auto found = _values.find(key);
-    return found == _values.end() ? std::move(fallback) : found->second;
+    if (found == _values.end()) return fallback;
+    return found->second;
 }
 
 int Preferences::GetInt(std::string_view key, int fallback) const {

@@ -47,7 +47,7 @@ void ClearStage(PlayerInfo& player) {
     std::vector<RewardInfo> rewards = StageRewards();
     std::erase_if(rewards,
                   [](const RewardInfo& slot) { return slot.RewardId == InGameTable::BlockBreakPoint; });
-    GrantClear(rewards, redBlocks, /*isClockTrusted=*/true);
+    GrantClear(rewards, redBlocks, /*isClockTrusted=*/true, /*safeboxMultiple=*/3);
     player.CloudSave(false, false, false, true);
 }
 

@@ -168,6 +168,7 @@ TEST_F(CheatPanel, WinsTheRunningStageAndDoesNotComeBack) {
     game->PatchProfile(R"({"ingame_stage_num": 26, "ingame_tutorial": 9999, "ingame_win_streak_num": 4})");
     Player().StartGoldPass();
     Player().StartBlockBreakMission();
+    Player().SetSafeboxEnable();
     PlayStage();
     EXPECT_FALSE(Cheat("Everywhere/Gold", "5"));
     const SavedProfile before = Player().Saved();
@@ -177,6 +178,7 @@ TEST_F(CheatPanel, WinsTheRunningStageAndDoesNotComeBack) {
     EXPECT_EQ(Player().InGameStageNum(), 27);
     EXPECT_EQ(Player().InGameWinStreakNum(), 5);
     EXPECT_EQ(Player().Gold(), before._gold + 20);
+    EXPECT_EQ(Player().SafeboxGold(), before._safeboxGold + 3 * 20);
     EXPECT_EQ(Player().ItemColor(), before._itemColor + 2);
     EXPECT_EQ(Player().GoldPassKeyCount(), 2);
     EXPECT_EQ(Player().BlockBreakMissionCount(), 0);

@@ -83,17 +83,16 @@ void GrantKeys(int amount) {
     player.SetGoldPassKeyCount(Sum(player.GoldPassKeyCount(), Keys(amount)));
 }
 
-void GrantGold(int amount) {
+void GrantGold(int amount, std::int64_t safeboxMultiple) {
     PlayerInfo& player = PlayerInfo::Instance();
     player.SetGold(Sum(player.Gold(), amount));
     if (!player.IsSafeboxEnabled()) return;
-    const std::int64_t multiple = GameManager::Instance().LevelDesignSettings().SafeBoxMulti();
-    player.SetSafeboxGold(Sum(player.SafeboxGold(), amount * multiple));
+    player.SetSafeboxGold(Sum(player.SafeboxGold(), amount * safeboxMultiple));
 }
 
-void Grant(const RewardInfo& reward) {
+void Grant(const RewardInfo& reward, int safeboxMultiple) {
     switch (reward.RewardId) {
-        case InGameTable::Gold: return GrantGold(reward.RewardValue);
+        case InGameTable::Gold: return GrantGold(reward.RewardValue, safeboxMultiple);
         case InGameTable::GoldPassKey: return GrantKeys(reward.RewardValue);
         case InGameTable::BlockBreakPoint: return GrantPoints(reward.RewardValue);
         case InGameTable::Medal: return GrantMedals(reward.RewardValue);
@@ -163,14 +162,16 @@ std::optional<RewardInReach> RewardWithinReach(int redBlocks) {
 }
 
 void GrantStageClear(int redBlocks) {
-    GrantClear(StageRewards(), redBlocks, IsServerClockConnected());
+    GrantClear(StageRewards(), redBlocks, IsServerClockConnected(),
+               GameManager::Instance().LevelDesignSettings().SafeBoxMulti());
 }
 
-void GrantClear(const std::vector<RewardInfo>& rewards, int redBlocks, bool isClockTrusted) {
+void GrantClear(const std::vector<RewardInfo>& rewards, int redBlocks, bool isClockTrusted,
+                int safeboxMultiple) {
     for (const RewardInfo& reward : rewards) {
         const bool needsClock =
             reward.RewardId == InGameTable::GoldPassKey || reward.RewardId == InGameTable::BlockBreakPoint;
-        if (isClockTrusted || !needsClock) Grant(reward);
+        if (isClockTrusted || !needsClock) Grant(reward, safeboxMultiple);
     }
     if (isClockTrusted) GrantPoints(redBlocks);
 

@@ -38,7 +38,8 @@ std::optional<RewardInReach> RewardWithinReach(int redBlocks);
 // Credits the stage's rewards, moves the player on to the next stage and extends the streak.
 void GrantStageClear(int redBlocks);
 // Likewise, with these rewards. Keys and mission points are paid only by a clock that is trusted.
-void GrantClear(const std::vector<RewardInfo>& rewards, int redBlocks, bool isClockTrusted);
+void GrantClear(const std::vector<RewardInfo>& rewards, int redBlocks, bool isClockTrusted,
+                int safeboxMultiple);
 
 // Whether the player has come far enough for the winning streak to count.
 bool IsStreakCounted();

@@ -7,6 +7,7 @@
 #include "platform/faults.h"
 #include "server/host.h"
 #include "tests/journeys/main_screen_journey.h"
+#include "tests/server/wire_client.h"
 #include "tools/gestures/gestures.h"
 
 namespace gh {
@@ -158,6 +159,30 @@ TEST_F(Decorating, FromTheTutorialToTheLastRoomAndOnToASecondDevice) {
         game->UntilScene("MainScene");
         ExpectWholeHouse();
     }
+    Quit();
+}
+
+TEST_F(Decorating, BuyingAndStylingAPieceUploadTheItemsAndTheHouse) {
+    const TemporaryFolder hostFolder;
+    server::Host host({.dataFolder = hostFolder.Path(),
+                       .resourceFolders = {Resources::DefaultFolder()},
+                       .clock = [now = options.world.clock] { return now; }});
+    options.platform.servicesUrl = host.Url();
+    WireClient account(host.Url(), options.platform.account);
+    BeginEditing(5);
+    nlohmann::json before = account.CloudCopy();
+    Press("1194_Install");
+    DragStar();
+    game->UntilPopup("PopupThemeSelect");
+    game->Step(30);
+    EXPECT_THAT(WireClient::ChangedRecords(before, account.CloudCopy()), ElementsAre("items", "housing"));
+
+    before = account.CloudCopy();
+    Press("Theme2");
+    Press("AcceptTheme");
+    game->UntilPopup("PopupScenario");
+    game->Step(30);
+    EXPECT_THAT(WireClient::ChangedRecords(before, account.CloudCopy()), ElementsAre("items", "housing"));
     Quit();
 }
 

@@ -5,9 +5,11 @@
 #include "core/constants/constant_data.h"
 #include "play/popups/rules/stage_rewards.h"
 #include "play/qel_stage_manager.h"
+#include "server/host.h"
 #include "services/admob_manager.h"
 #include "services/ranking/qel_playfab_manager.h"
 #include "tests/journeys/stage_journey.h"
+#include "tests/server/wire_client.h"
 #include "turn/qel_stage.h"
 
 namespace gh {
@@ -377,6 +379,90 @@ TEST_F(StagePopups, TheTenthWinAsksForAReviewWhichKeepsTheKeysToItself) {
     EXPECT_THAT(game->Texts(), Not(Contains("Keep going!")));
     game->Run("key escape");
     game->UntilScene("MainScene");
+}
+
+TEST_F(StagePopups, TheResultTellsOfAGoldPassTierOrABlockBreakMissionWithinReach) {
+    constexpr std::string_view kQuiet = "Keep going!";
+    // {0} is a while ahead, {1} a moment ago.
+    const struct {
+        const char *events, *pass, *hearts;
+    } cases[] = {
+        // One key and a few hearts are what the win brings.
+        {R"("goldpass_limit_time": {0}, "goldpass_key_count": 1, "block_break_index": 1,
+            "block_break_limit_time": {0}, "block_break_count": 39)",
+         "Reward ready!", "Reward ready!"},
+        {R"("goldpass_limit_time": {0}, "block_break_index": 1, "block_break_limit_time": {0})",
+         "Keep going!", "Keep going!"},
+        // A season that is over pays no tier, and a mission that ended long ago may start again.
+        {R"("goldpass_key_count": 50, "block_break_index": 1, "block_break_limit_time": 1)", "Keep going!",
+         "New event!"},
+        // One that has only just ended may not.
+        {R"("block_break_index": 3, "block_break_limit_time": {1})", "Keep going!", "Keep going!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.events);
+        Quit();
+        std::filesystem::remove_all(data.Path());
+        const std::int64_t now = options.world.clock;
+        // The race has just been run, and so stays quiet.
+        Arrive(kEasyGoal, fmt::format(R"({{"race_event_start_stage": {}, {}}})", kStage,
+                                      fmt::format(fmt::runtime(c.events), now + 9000, now - 10)));
+        MatchThreeReds();
+        ASSERT_THAT(Popups(), ElementsAre("PopupEnd"));
+        Answer("ShowGoldPassDesc");
+        EXPECT_THAT(game->Texts(), Contains(c.pass));
+        Back();
+        Answer("ShowBlockBreakDesc");
+        EXPECT_THAT(game->Texts(), Contains(c.hearts));
+        Back();
+        EXPECT_EQ(IsShown("Panel/Footer/Home/News"), c.pass != kQuiet || c.hearts != kQuiet);
+    }
+}
+
+// The same, signed in to an account on a host of its own.
+class StagePopupsSignedIn : public StagePopups {
+protected:
+    StagePopupsSignedIn() { options.platform.servicesUrl = host.Url(); }
+    ~StagePopupsSignedIn() override { Quit(); }
+
+    nlohmann::json CloudCopy() const { return WireClient(host.Url(), options.platform.account).CloudCopy(); }
+    // The records that the host holds anew since `before`.
+    std::vector<std::string> UploadedSince(const nlohmann::json& before) {
+        game->Step(30);
+        return WireClient::ChangedRecords(before, CloudCopy());
+    }
+
+    TemporaryFolder hostData;
+    server::Host host{
+        {.dataFolder = hostData.Path(), .resourceFolders = {Resources::DefaultFolder()}, .clock = [this] {
+             return game ? static_cast<std::int64_t>(game->GetWorld().DeviceTime()) : options.world.clock;
+         }}};
+};
+
+TEST_F(StagePopupsSignedIn, AWinAContinueAndARetryEachUploadWhatTheyChanged) {
+    Arrive(kEasyGoal);
+    nlohmann::json before = CloudCopy();
+    MatchThreeReds();
+    EXPECT_THAT(UploadedSince(before), ElementsAre("items", "others"));
+
+    // A new player, whom the start-up takes straight to a stage.
+    Quit();
+    std::filesystem::remove_all(data.Path());
+    options.platform.account = "loser";
+    Arrive(kHopelessGoals);
+    before = CloudCopy();
+    MatchThreeReds();
+    Back();
+    Answer("OnClickMoveMoreButton");
+    EXPECT_EQ(Stage().MoveRetain(), 5);
+    EXPECT_THAT(UploadedSince(before), ElementsAre("items"));
+
+    before = CloudCopy();
+    game->Run("popup PopupMoveEnd 0 0");
+    game->UntilSettled();
+    while (IsOpen("PopupMoveMore")) Answer("OnClickExitButton");
+    ASSERT_THAT(Popups(), ElementsAre("PopupRetry"));
+    EXPECT_THAT(UploadedSince(before), ElementsAre("items", "others"));
 }
 
 }  // namespace

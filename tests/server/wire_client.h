@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 namespace gh {
 
@@ -39,6 +40,16 @@ public:
         json data = LoginWith("LoginWithGamesService", Code()).body.at("data");
         ticket = data.at("ticket");
         return data;
+    }
+
+    json CloudCopy() { return Login().at("userData"); }
+    // Which of the game's three records differ between two copies.
+    static std::vector<std::string> ChangedRecords(const json& before, const json& after) {
+        std::vector<std::string> changed;
+        for (const char* record : {"items", "housing", "others"}) {
+            if (before.value(record, json()) != after.value(record, json())) changed.emplace_back(record);
+        }
+        return changed;
     }
 
     Answer Save(const json& records) const { return Call("UpdateUserData", {{"data", records}}); }

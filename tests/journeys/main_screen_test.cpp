@@ -1,5 +1,6 @@
 #include "core/constants/constant_data.h"
 #include "core/ui/rewards/reward_icon.h"
+#include "engine/draw/image.h"
 #include "platform/faults.h"
 #include "services/account/playfab_manager.h"
 #include "services/account/social_manager.h"
@@ -35,6 +36,28 @@ protected:
         Player().SetRaceEventLimitTime(Game().UnixTime() - 1);
     }
 };
+
+TEST_F(MainScreen, ThePlayButtonCarriesTheStreakBoxWhileTheStreakLasts) {
+    const struct {
+        int streak;
+        const char* sprite;
+    } cases[] = {{3, "streak_3"}, {9, "streak_5"}, {0, nullptr}, {-2, nullptr}};
+    const auto box = [] { return World::Current().FindNode("Play")->Find("Streak"); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.streak);
+        GoHome(fmt::format(R"({{"ingame_win_streak_num": {}}})", c.streak));
+        ASSERT_EQ(box()->IsActive(), c.sprite != nullptr);
+        if (c.sprite) EXPECT_EQ(box()->Get<Image>()->sprite.Name(), c.sprite);
+    }
+
+    GoHome(R"({"ingame_win_streak_num": 2})");
+    Player().SetInGameWinStreakNum(0);
+    game->Step();
+    EXPECT_FALSE(box()->IsActive());
+    Player().SetInGameWinStreakNum(2);
+    game->Step();
+    EXPECT_FALSE(box()->IsActive()) << "only the next visit shows it again";
+}
 
 TEST_F(MainScreen, AWinIsCountedInBeforeTheScreenTakesATouch) {
     SetStage(4, "moves 3; goals red 3; map: . . . . . / . . . . . / . . . . . / y g r b . / r r b g .");

@@ -7,6 +7,7 @@
 #include "core/ui/show_only.h"
 #include "core/ui/sound_manager.h"
 #include "core/ui/ui_manager.h"
+#include "core/ui/ui_screens.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/sprite_animation.h"
 #include "engine/draw/image.h"
@@ -15,6 +16,7 @@
 #include "engine/text/text.h"
 #include "play/hud/level_skins.h"
 #include "play/hud/widgets.h"
+#include "play/popups/popup_retry.h"
 #include "play/qel_stage_manager.h"
 #include "services/admob_manager.h"
 #include "turn/qel_stage.h"
@@ -253,7 +255,7 @@ void ScreenGame::ShowMoveEndPopup(MoveEndReason reason) {
 }
 
 void ScreenGame::ShowRetryPopup() {
-    ShowPopup("PopupRetry");
+    ShowPopup(UIScreens::POPUP_RETRY, PopupRetry::kRetry);
 }
 
 void ScreenGame::ShowEndPopup() {

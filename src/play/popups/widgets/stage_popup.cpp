@@ -5,7 +5,6 @@
 #include "core/ui/sound_manager.h"
 #include "core/ui/ui_manager.h"
 #include "play/hud/screen_game.h"
-#include "play/popups/popup_retry.h"
 #include "play/qel_stage_manager.h"
 #include "services/admob_manager.h"
 #include "turn/qel_stage.h"
@@ -56,7 +55,7 @@ void StagePopup::GoToMainScene() {
 }
 
 void StagePopup::OpenRetry() {
-    UIManager::Instance().ShowPopup(UIScreens::POPUP_RETRY, true, PopupRetry::kRetry);
+    QelStageManager::Instance()._ScreenGame().ShowRetryPopup();
 }
 
 void StagePopup::PlayClick() const {

@@ -6,6 +6,7 @@
 #include "home/house/housing_manager.h"
 #include "platform/faults.h"
 #include "server/host.h"
+#include "services/downloads/asset_bundle_manager.h"
 #include "tests/journeys/main_screen_journey.h"
 #include "tests/server/wire_client.h"
 #include "tools/gestures/gestures.h"
@@ -184,6 +185,30 @@ TEST_F(Decorating, BuyingAndStylingAPieceUploadTheItemsAndTheHouse) {
     game->Step(30);
     EXPECT_THAT(WireClient::ChangedRecords(before, account.CloudCopy()), ElementsAre("items", "housing"));
     Quit();
+}
+
+TEST_F(Decorating, TheTutorialGoesOnWithoutTheRoomsArt) {
+    GoHome();
+    // Loading another room's art is what lets go of this one's.
+    AssetBundleManager::Instance().AddAssetBundle("roombundle_elsewhere", Bundle());
+    ASSERT_FALSE(HousingManager::GetAtlas(House().CurrentRoomId()));
+    Press("BtnShowHousingEdit");
+    game->UntilPopup("PopupScenario");
+    SkipStory();
+    for (const int index : {1194, 1197}) {
+        Press("InstallTutorialFurniture");
+        PressKey(Key::Escape);
+        DragStar();
+        // There is no picture of any style to choose.
+        game->UntilPopup("PopupThemeSelect");
+        EXPECT_FALSE(game->CanClick("Theme1"));
+        Press("AcceptTheme");
+        SkipStory();
+        EXPECT_TRUE(House().IsOwnedFurniture(index));
+    }
+    EXPECT_FALSE(GameManager::Instance().IsTutorial);
+    Press("HousingUI/Buttons/Back");
+    game->Run("until button StartGame");
 }
 
 TEST_F(Decorating, AMissOrTooFewStarsBuysNothing) {

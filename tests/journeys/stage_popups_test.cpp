@@ -419,6 +419,31 @@ TEST_F(StagePopups, TheResultTellsOfAGoldPassTierOrABlockBreakMissionWithinReach
     }
 }
 
+TEST_F(StagePopups, EntriesRetriesAndContinuesAreReportedWithTheirStage) {
+    // The scene that a new player starts in has already loaded this stage once.
+    Arrive(kHopelessGoals, R"({"gold": 9000})");
+    const auto reported = [&] {
+        return std::array{TimesReported(R"("StageNo":"36")"), TimesReported(R"("StageNo":"35")"),
+                          TimesReported(R"("StageActivityNo":"35")"),
+                          TimesReported(R"("ContinueStageNo":"35")")};
+    };
+    using Counts = std::array<int, 4>;
+    EXPECT_EQ(reported(), (Counts{2, 1, 1, 0}));
+    MatchThreeReds();
+    Back();
+    Answer("OnClickMoveMoreButton");
+    EXPECT_EQ(reported(), (Counts{2, 1, 1, 1}));
+
+    game->Run("popup PopupMoveEnd 0 0");
+    game->UntilSettled();
+    while (IsOpen("PopupMoveMore")) Answer("OnClickExitButton");
+    Answer("OnClickRetryButton");
+    EXPECT_EQ(reported(), (Counts{3, 1, 1, 1})) << "a retry keeps the screen";
+    game->Run("scene PlayScene");
+    game->UntilSettled();
+    EXPECT_EQ(reported(), (Counts{4, 2, 1, 1})) << "the stage's first activity is reported once";
+}
+
 // The same, signed in to an account on a host of its own.
 class StagePopupsSignedIn : public StagePopups {
 protected:

@@ -474,10 +474,17 @@ TEST_F(StagePopupsSignedIn, AWinAContinueAndARetryEachUploadWhatTheyChanged) {
     Quit();
     std::filesystem::remove_all(data.Path());
     options.platform.account = "loser";
-    Arrive(kHopelessGoals);
+    Arrive(kHopelessGoals, R"({"gold": 0})");
     before = CloudCopy();
     MatchThreeReds();
     Back();
+    // Too poor, and sent to the shop.
+    Answer("OnClickMoveMoreButton");
+    EXPECT_THAT(Popups(), ElementsAre("PopupMoveMore", "PopupShop"));
+    EXPECT_THAT(UploadedSince(before), ElementsAre("items"));
+    Back();
+    Player().SetGold(9000);
+    before = CloudCopy();
     Answer("OnClickMoveMoreButton");
     EXPECT_EQ(Stage().MoveRetain(), 5);
     EXPECT_THAT(UploadedSince(before), ElementsAre("items"));

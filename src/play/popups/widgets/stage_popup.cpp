@@ -55,7 +55,7 @@ void StagePopup::GoToMainScene() {
 }
 
 void StagePopup::OpenRetry() {
-    QelStageManager::Instance()._ScreenGame().ShowRetryPopup();
+    if (const QelStageManager* manager = QelStageManager::Find()) manager->_ScreenGame().ShowRetryPopup();
 }
 
 void StagePopup::PlayClick() const {

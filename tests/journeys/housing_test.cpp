@@ -19,6 +19,16 @@ using testing::IsEmpty;
 
 class Decorating : public MainScreenJourney {
 protected:
+    ~Decorating() override { Quit(); }
+
+    // Signs the player in to an account on a host of the test's own, whose clock stands still.
+    void UseHost() {
+        host.emplace(server::HostOptions{.dataFolder = hostFolder.Path(),
+                                         .resourceFolders = {Resources::DefaultFolder()},
+                                         .clock = [now = options.world.clock] { return now; }});
+        options.platform.servicesUrl = host->Url();
+    }
+
     static HousingManager& House() { return HousingManager::Instance(); }
     static Node& Named(std::string_view name) { return *World::Current().FindNode(name); }
 
@@ -52,6 +62,12 @@ protected:
     void SkipStory() {
         Press("Skip");
         game->StepUntil([] { return !IsOpen("PopupScenario"); }, "end of the story");
+    }
+    // The first visit to the edit mode tells the room's story first.
+    void HearTheOpeningStory() {
+        Press("BtnShowHousingEdit");
+        game->UntilPopup("PopupScenario");
+        SkipStory();
     }
 
     void BuyAndStyle(const Furniture& piece, int theme) {
@@ -101,18 +117,15 @@ protected:
         for (const RewardInfo& reward : rewards) gold += reward.RewardId == 10000 ? reward.RewardValue : 0;
         return gold;
     }
+
+    TemporaryFolder hostFolder;
+    std::optional<server::Host> host;
 };
 
 TEST_F(Decorating, FromTheTutorialToTheLastRoomAndOnToASecondDevice) {
-    const TemporaryFolder hostFolder;
-    server::Host host({.dataFolder = hostFolder.Path(),
-                       .resourceFolders = {Resources::DefaultFolder()},
-                       .clock = [now = options.world.clock] { return now; }});
-    options.platform.servicesUrl = host.Url();
+    UseHost();
     GoHome();
-    Press("BtnShowHousingEdit");
-    game->UntilPopup("PopupScenario");
-    SkipStory();
+    HearTheOpeningStory();
     for (const int index : {1194, 1197}) {
         Press("InstallTutorialFurniture");
         PressKey(Key::Escape);
@@ -164,12 +177,8 @@ TEST_F(Decorating, FromTheTutorialToTheLastRoomAndOnToASecondDevice) {
 }
 
 TEST_F(Decorating, BuyingAndStylingAPieceUploadTheItemsAndTheHouse) {
-    const TemporaryFolder hostFolder;
-    server::Host host({.dataFolder = hostFolder.Path(),
-                       .resourceFolders = {Resources::DefaultFolder()},
-                       .clock = [now = options.world.clock] { return now; }});
-    options.platform.servicesUrl = host.Url();
-    WireClient account(host.Url(), options.platform.account);
+    UseHost();
+    WireClient account(host->Url(), options.platform.account);
     BeginEditing(5);
     nlohmann::json before = account.CloudCopy();
     Press("1194_Install");
@@ -192,9 +201,7 @@ TEST_F(Decorating, TheTutorialGoesOnWithoutTheRoomsArt) {
     // Loading another room's art is what lets go of this one's.
     AssetBundleManager::Instance().AddAssetBundle("roombundle_elsewhere", Bundle());
     ASSERT_FALSE(HousingManager::GetAtlas(House().CurrentRoomId()));
-    Press("BtnShowHousingEdit");
-    game->UntilPopup("PopupScenario");
-    SkipStory();
+    HearTheOpeningStory();
     for (const int index : {1194, 1197}) {
         Press("InstallTutorialFurniture");
         PressKey(Key::Escape);

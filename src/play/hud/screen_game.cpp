@@ -7,7 +7,6 @@
 #include "core/ui/show_only.h"
 #include "core/ui/sound_manager.h"
 #include "core/ui/ui_manager.h"
-#include "core/ui/ui_screens.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/sprite_animation.h"
 #include "engine/draw/image.h"

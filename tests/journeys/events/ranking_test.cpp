@@ -2,6 +2,7 @@
 
 #include "services/ranking/qel_playfab_manager.h"
 #include "tests/journeys/events/live_events.h"
+#include "tests/platform/scripted_server.h"
 
 namespace gh {
 namespace {
@@ -89,6 +90,40 @@ TEST_F(RankingPopup, AnUnrankedPlayerHasNoTierAndTheWeeksEndClosesIt) {
     Settle();
     EXPECT_FALSE(IsOpen("PopupRank"));
     EXPECT_TRUE(IsShown("RightEdge/Rank/Face/Notice"));
+}
+
+// The tiers pay by their gold: 3000 for the best place, 1000, 500, 250, and 100 for everyone else.
+TEST_F(LiveEvents, LastWeeksPlacePaysItsOwnTierAndAnyForEveryoneBeforeIt) {
+    const std::string inOrder = "1,1,5021,1\n2,3,5023,1\n3,10,5024,1\n4,100,5025,1\n5,-1,5026,1\n";
+    const std::string everyoneFirst = "5,-1,5026,1\n1,1,5021,1\n2,3,5023,1\n3,10,5024,1\n4,100,5025,1\n";
+    const struct {
+        const std::string& table;
+        int previousRank;
+        int gold;
+    } kWeeks[] = {
+        {inOrder, 0, 3000},  {inOrder, 2, 1000},       {inOrder, 3, 500},       {inOrder, 5, 500},
+        {inOrder, 400, 100}, {everyoneFirst, 0, 3100}, {everyoneFirst, 5, 600}, {everyoneFirst, 400, 100},
+    };
+    ScriptedServer host;
+    int version = 3000;
+    for (const auto& week : kWeeks) {
+        SetTable("Rank", week.table);
+        ComeHome();
+        UseHost(host.Url());
+        host.Set(
+            "/backend/ExecuteScript",
+            {200, fmt::format(R"({{"data": {{"result": {{"isReset": true, "Version": {}, "PreviousRank": {},
+                     "rankList": [], "myRank": {{"score": 0, "position": -1}},
+                     "NextReset": "2027-01-18T00:00:00"}}}}}})",
+                              ++version, week.previousRank)});
+        QelPlayfabManager::Instance().IsFirstLogin = false;
+        const int gold = Player().Gold();
+        Press("ShowRankPopup");
+        game->StepUntil([&] { return Player().Gold() != gold; }, "the weekly prize");
+        Settle();
+        EXPECT_EQ(Player().Gold() - gold, week.gold) << week.previousRank;
+        EXPECT_FALSE(Player().IsRankReset());
+    }
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "core/save/save_file.h"
 #include "core/save/save_writer.h"
 #include "core/texts/xml_localization.h"
-#include "core/ui/ui_manager.h"
+#include "core/ui/screens/ui_manager.h"
 #include "engine/audio/audio_player.h"
 #include "tests/core/core_world.h"
 #include "tests/core/failing_calls.h"

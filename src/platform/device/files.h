@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string_view>
 
-#include "engine/resources/read_file.h"
+#include "engine/resources/files/read_file.h"
 
 namespace gh {
 

@@ -1,4 +1,4 @@
-#include "server/ranking.h"
+#include "server/operations/ranking.h"
 
 #include "services/ranking/qel_playfab_manager.h"
 #include "tests/journeys/events/live_events.h"

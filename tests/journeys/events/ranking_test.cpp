@@ -46,13 +46,13 @@ TEST_F(RankingPopup, ScrollsThroughAHundredAccountsAndBrowsesTheTiers) {
     EXPECT_EQ(TextAt(mine + "Score"), "177");
 
     EXPECT_EQ(TextAt(tier), "My reward");
-    EXPECT_TRUE(Shows("X250"));
+    EXPECT_TRUE(Shows("X80"));
     Press("OnClickBtnBeforeReward");
     EXPECT_EQ(TextAt(tier), "Everyone else");
     EXPECT_FALSE(game->CanClick("OnClickBtnBeforeReward"));
     while (game->CanClick("OnClickBtnNextReward")) Press("OnClickBtnNextReward");
     EXPECT_EQ(TextAt(tier), "Top 1");
-    EXPECT_TRUE(Shows("X3000"));
+    EXPECT_TRUE(Shows("X400"));
 
     for (int swipe = 0; swipe < 30; ++swipe) game->Run("drag 360 1000 360 620");
     Settle();

@@ -101,8 +101,8 @@ TEST_F(LiveEvents, LastWeeksPlacePaysItsOwnTierAndAnyForEveryoneBeforeIt) {
         int previousRank;
         int gold;
     } kWeeks[] = {
-        {inOrder, 0, 3000},  {inOrder, 2, 1000},       {inOrder, 3, 500},       {inOrder, 5, 500},
-        {inOrder, 400, 100}, {everyoneFirst, 0, 3100}, {everyoneFirst, 5, 600}, {everyoneFirst, 400, 100},
+        {inOrder, 0, 400},  {inOrder, 2, 200},       {inOrder, 3, 120},       {inOrder, 5, 120},
+        {inOrder, 400, 40}, {everyoneFirst, 0, 440}, {everyoneFirst, 5, 160}, {everyoneFirst, 400, 40},
     };
     ScriptedServer host;
     int version = 3000;

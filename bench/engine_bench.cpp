@@ -1,10 +1,10 @@
 #include <benchmark/benchmark.h>
 
-#include "engine/draw/camera.h"
+#include "engine/draw/drawables/sprite_renderer.h"
 #include "engine/draw/render/frame.h"
-#include "engine/draw/renderer.h"
-#include "engine/draw/sprite_renderer.h"
-#include "engine/resources/sprite_atlas.h"
+#include "engine/draw/render/renderer.h"
+#include "engine/draw/views/camera.h"
+#include "engine/resources/sprites/sprite_atlas.h"
 #include "engine/scene/world.h"
 
 namespace gh {

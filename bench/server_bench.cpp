@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "server/database.h"
 #include "server/host.h"
-#include "server/ranking.h"
+#include "server/operations/ranking.h"
+#include "server/storage/database.h"
 #include "tests/server/wire_client.h"
 #include "tests/support/folders.h"
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app/game.h"
+#include "engine/draw/render/renderer.h"
 #include "engine/draw/render/sdl_handles.h"
-#include "engine/draw/renderer.h"
 
 namespace gh {
 

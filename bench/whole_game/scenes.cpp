@@ -6,8 +6,8 @@
 
 #include "core/game/game_manager.h"
 #include "core/profile/player_info.h"
-#include "core/ui/ui_manager.h"
-#include "engine/draw/camera.h"
+#include "core/ui/screens/ui_manager.h"
+#include "engine/draw/views/camera.h"
 #include "engine/input/input.h"
 #include "engine/resources/resources.h"
 #include "home/house/housing_manager.h"

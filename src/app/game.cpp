@@ -3,7 +3,7 @@
 #include <malloc.h>
 
 #include "core/game/developer_access.h"
-#include "core/ui/input_manager.h"
+#include "core/ui/screens/input_manager.h"
 #include "engine/resources/resources.h"
 #include "home/house/housing_manager.h"
 #include "platform/service_settings.h"

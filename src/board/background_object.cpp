@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/draw/camera.h"
+#include "engine/draw/views/camera.h"
 #include "engine/scene/world.h"
 #include "engine/template/declaration.h"
 

@@ -2,7 +2,7 @@
 
 #include "board/model/cell_contents.h"
 #include "core/game/design_data.h"
-#include "core/ui/sound_manager.h"
+#include "core/ui/sound/sound_manager.h"
 
 namespace gh {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ui/ui_screen.h"
+#include "core/ui/screens/ui_screen.h"
 #include "devtools/cheats.h"
 
 namespace gh {

@@ -3,7 +3,7 @@
 #include "core/game/design_data.h"
 #include "core/game/game_manager.h"
 #include "core/profile/player_info.h"
-#include "core/ui/ui_manager.h"
+#include "core/ui/screens/ui_manager.h"
 #include "engine/input/input.h"
 #include "engine/template/declaration.h"
 #include "play/hud/screen_game.h"

@@ -2,8 +2,8 @@
 #include <cmath>
 
 #include "board/objects/qel_particle.h"
-#include "core/ui/ui_manager.h"
-#include "engine/draw/camera.h"
+#include "core/ui/screens/ui_manager.h"
+#include "engine/draw/views/camera.h"
 #include "engine/input/input.h"
 #include "play/hud/screen_game.h"
 #include "play/qel_stage_manager.h"

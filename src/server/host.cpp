@@ -5,12 +5,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "server/accounts.h"
-#include "server/connection.h"
-#include "server/players.h"
-#include "server/ranking.h"
-#include "server/rewards.h"
-#include "server/site.h"
+#include "server/http/connection.h"
+#include "server/http/site.h"
+#include "server/operations/accounts.h"
+#include "server/operations/players.h"
+#include "server/operations/ranking.h"
+#include "server/operations/rewards.h"
 
 namespace gh::server {
 namespace {

@@ -1,5 +1,5 @@
 #include "board/objects/qel_particle.h"
-#include "engine/draw/renderer.h"
+#include "engine/draw/render/renderer.h"
 #include "engine/effects/particle_system.h"
 #include "engine/template/template.h"
 #include "tests/board/stage_world.h"

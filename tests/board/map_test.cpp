@@ -1,9 +1,9 @@
 #include "board/background_object.h"
 #include "board/map/qel_frame.h"
 #include "board/objects/qel_particle_manager.h"
-#include "engine/draw/camera.h"
-#include "engine/draw/renderer.h"
-#include "engine/draw/sprite_renderer.h"
+#include "engine/draw/drawables/sprite_renderer.h"
+#include "engine/draw/render/renderer.h"
+#include "engine/draw/views/camera.h"
 #include "tests/board/stage_world.h"
 
 namespace gh {

@@ -1,6 +1,8 @@
 #include "tests/core/failing_calls.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -31,10 +33,17 @@ FailingCall::~FailingCall() {
 
 }  // namespace gh
 
-// In this program these two take the place of the C library's.
+// In this program these take the place of the C library's.
+
+extern "C" int fsync(int descriptor) {
+    struct stat status {};
+    const bool isFolder = fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode);
+    if (gh::Fails(isFolder ? gh::SystemCall::FolderSync : gh::SystemCall::Sync)) return -1;
+    return static_cast<int>(syscall(SYS_fsync, descriptor));
+}
 
 extern "C" int fdatasync(int descriptor) {
-    return gh::Fails(gh::SystemCall::Sync) ? -1 : fsync(descriptor);
+    return fsync(descriptor);
 }
 
 extern "C" int rename(const char* from, const char* to) noexcept {

@@ -2,7 +2,8 @@
 
 namespace gh {
 
-enum class SystemCall { None, Sync, Rename };
+// `FolderSync` is the sync of a folder; `Sync` that of a file.
+enum class SystemCall { None, Sync, Rename, FolderSync };
 
 // While one of these lives, the call fails on every thread, as it would on a dying disk.
 class FailingCall {

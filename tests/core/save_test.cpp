@@ -10,7 +10,7 @@
 #include "core/save/save_file.h"
 #include "core/save/save_writer.h"
 #include "core/texts/xml_localization.h"
-#include "core/ui/ui_manager.h"
+#include "core/ui/screens/ui_manager.h"
 #include "engine/audio/audio_player.h"
 #include "tests/core/core_world.h"
 #include "tests/core/failing_calls.h"
@@ -19,6 +19,7 @@ namespace gh {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StartsWith;
@@ -216,6 +217,25 @@ TEST_F(LiveSaves, AFailedSyncOrRenameLosesNothingAndIsTriedAgain) {
         Player().Save();
         EXPECT_EQ(GoldIn(file), Player().Gold());
     }
+}
+
+// The new file's name is only safe from a power cut once its folder is on the disk too.
+TEST_F(LiveSaves, AFolderThatCannotBeSyncedIsTriedAgain) {
+    Player().SetUserId("first");
+    Player().SetGold(1);
+    const fs::path file = PlayerInfo::GetSavePath("first");
+    PlayerInfo::FlushSave();
+    const LogCapture log;
+    {
+        const FailingCall failing(SystemCall::FolderSync);
+        Player().SetGold(2);
+        EXPECT_EQ(GoldIn(file), 2);
+        EXPECT_THAT(log.Errors(), Contains(HasSubstr("Could not write")));
+    }
+    const std::size_t failures = log.Errors().size();
+    Player().SetGold(3);
+    EXPECT_EQ(GoldIn(file), 3);
+    EXPECT_EQ(log.Errors().size(), failures);
 }
 
 TEST_F(Saves, AnUnreadableOneThatCannotBeSetAsideIsNotWrittenOver) {

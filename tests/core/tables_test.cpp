@@ -4,7 +4,7 @@
 
 #include "core/game/design_data.h"
 #include "core/tables/table.h"
-#include "engine/resources/bundle.h"
+#include "engine/resources/sprites/bundle.h"
 #include "tests/core/core_world.h"
 
 namespace gh {

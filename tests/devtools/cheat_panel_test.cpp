@@ -1,5 +1,5 @@
 #include "devtools/popup_cheat.h"
-#include "engine/draw/image.h"
+#include "engine/draw/drawables/image.h"
 #include "platform/outside/notifications.h"
 #include "services/account/playfab_manager.h"
 #include "services/device/device_time.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/draw/screen.h"
+#include "engine/draw/views/screen.h"
 #include "engine/ui/input_field.h"
 #include "tests/journeys/main_screen_journey.h"
 

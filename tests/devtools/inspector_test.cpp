@@ -2,7 +2,7 @@
 
 #include "core/save/save_document.h"
 #include "devtools/inspector/record_rows.h"
-#include "platform/desktop/desktop.h"
+#include "platform/desktop/system/desktop.h"
 #include "tests/devtools/developer_game.h"
 
 namespace gh {

@@ -6,7 +6,7 @@
 
 #include "engine/audio/audio_player.h"
 #include "engine/base/log.h"
-#include "engine/resources/read_file.h"
+#include "engine/resources/files/read_file.h"
 #include "engine/scene/world.h"
 #include "tests/support/folders.h"
 

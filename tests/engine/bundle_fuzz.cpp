@@ -1,7 +1,7 @@
 #include <cstdint>
 
-#include "engine/resources/bundle.h"
-#include "engine/resources/pack.h"
+#include "engine/resources/files/pack.h"
+#include "engine/resources/sprites/bundle.h"
 
 // A checksum stops accidents but not a hostile host, so the input is also tried under a good one.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/draw/renderer.h"
+#include "engine/draw/render/renderer.h"
 #include "engine/effects/particle_system.h"
 #include "engine/scene/world.h"
 #include "engine/template/template.h"

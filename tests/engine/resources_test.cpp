@@ -3,9 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/log.h"
-#include "engine/resources/bundle.h"
-#include "engine/resources/pack.h"
-#include "engine/resources/png.h"
+#include "engine/resources/files/pack.h"
+#include "engine/resources/sprites/bundle.h"
+#include "engine/resources/sprites/png.h"
 #include "engine/scene/world.h"
 #include "tests/support/folders.h"
 

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/draw/renderer.h"
+#include "engine/draw/render/renderer.h"
 #include "engine/scene/world.h"
 #include "engine/template/template.h"
 #include "engine/text/shaping.h"

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "engine/draw/image.h"
+#include "engine/draw/drawables/image.h"
 #include "engine/scene/world.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"

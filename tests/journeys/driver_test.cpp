@@ -1,6 +1,6 @@
 #include <nlohmann/json.hpp>
 
-#include "engine/draw/renderer.h"
+#include "engine/draw/render/renderer.h"
 #include "tests/journeys/journey.h"
 
 namespace gh {

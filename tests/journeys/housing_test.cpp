@@ -1,6 +1,6 @@
 #include "core/texts/xml_localization.h"
-#include "engine/draw/image.h"
-#include "engine/draw/screen.h"
+#include "engine/draw/drawables/image.h"
+#include "engine/draw/views/screen.h"
 #include "engine/text/text.h"
 #include "engine/ui/scroll_view.h"
 #include "home/house/housing_manager.h"

@@ -7,8 +7,8 @@
 
 #include "core/game/game_manager.h"
 #include "core/profile/player_info.h"
-#include "core/ui/ui_manager.h"
-#include "engine/resources/read_file.h"
+#include "core/ui/screens/ui_manager.h"
+#include "engine/resources/files/read_file.h"
 #include "engine/resources/resources.h"
 #include "tests/support/folders.h"
 #include "tools/driver/driver.h"

@@ -1,6 +1,6 @@
 #include "core/constants/constant_data.h"
 #include "core/ui/rewards/reward_icon.h"
-#include "engine/draw/image.h"
+#include "engine/draw/drawables/image.h"
 #include "platform/faults.h"
 #include "services/account/playfab_manager.h"
 #include "services/account/social_manager.h"
@@ -153,7 +153,7 @@ TEST_F(MainScreen, AnEndedRacePaysItsPrizeOnceOrSaysThatItWasLost) {
     Collect();
     EXPECT_THAT(Arrive(), IsEmpty());
     EXPECT_FALSE(IsShown("Race"));
-    EXPECT_EQ(Player().Gold(), gold + 600);
+    EXPECT_EQ(Player().Gold(), gold + 150);
     EXPECT_EQ(Player().DisplayGold(), Player().Gold());
 }
 
@@ -195,21 +195,21 @@ TEST_F(MainScreen, LastWeeksWinnerIsPaidTheFirstTierOnce) {
     Collect();
     Press("ShowRankPopup");
     game->UntilPopup("PopupRank");
-    EXPECT_EQ(Player().Gold(), gold + 3000);
+    EXPECT_EQ(Player().Gold(), gold + 400);
 
     // The host goes on reporting last week's place, to this run and to the next.
     GoHome();
     Press("ShowRankPopup");
     game->UntilPopup("PopupRank");
     EXPECT_EQ(Game()._LeaderboardData.PreviousRank, 0);
-    EXPECT_EQ(Player().Gold(), gold + 3000);
+    EXPECT_EQ(Player().Gold(), gold + 400);
 }
 
 TEST_F(MainScreen, TheRewardPanelSkipsAnEmptyListUnpacksBundlesAndPagesByTwelve) {
     using namespace InGameTable;
     GoHome();
     const int gold = Player().Gold();
-    Player().SetGold(gold + 350);
+    Player().SetGold(gold + 120);
     Game().Rewards.emplace();
     Game().Rewards.push({{5026, 1, RewardSource::Race}, {Hammer, 1}, {5025, 1}});
     Game().Rewards.emplace(14, RewardInfo{Glove, 1, RewardSource::Rank});
@@ -226,7 +226,7 @@ TEST_F(MainScreen, TheRewardPanelSkipsAnEmptyListUnpacksBundlesAndPagesByTwelve)
         EXPECT_EQ(RewardsOnShow(), std::vector(count, Glove));
     }
     Collect();
-    EXPECT_EQ(Player().DisplayGold(), gold + 350);
+    EXPECT_EQ(Player().DisplayGold(), gold + 120);
     EXPECT_EQ(Player().ItemGlove(), 0);
 }
 

@@ -1,4 +1,4 @@
-#include "engine/draw/image.h"
+#include "engine/draw/drawables/image.h"
 #include "tests/journeys/stage_journey.h"
 
 namespace gh {

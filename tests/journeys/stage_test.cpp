@@ -1,5 +1,5 @@
-#include "engine/draw/camera.h"
-#include "engine/draw/sprite_renderer.h"
+#include "engine/draw/drawables/sprite_renderer.h"
+#include "engine/draw/views/camera.h"
 #include "tests/journeys/stage_journey.h"
 #include "tools/gestures/gestures.h"
 

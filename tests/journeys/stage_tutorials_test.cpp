@@ -1,4 +1,4 @@
-#include "engine/draw/renderer.h"
+#include "engine/draw/render/renderer.h"
 #include "tests/journeys/stage_journey.h"
 
 namespace gh {

@@ -1,10 +1,10 @@
-#include "platform/desktop/desktop.h"
+#include "platform/desktop/system/desktop.h"
 
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
-#include "core/ui/input_manager.h"
-#include "engine/draw/screen.h"
+#include "core/ui/screens/input_manager.h"
+#include "engine/draw/views/screen.h"
 #include "engine/text/text.h"
 #include "platform/device/device.h"
 #include "platform/device/files.h"

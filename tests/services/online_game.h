@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/texts/xml_localization.h"
-#include "platform/desktop/desktop.h"
+#include "platform/desktop/system/desktop.h"
 #include "platform/faults.h"
 #include "platform/service_settings.h"
 #include "server/host.h"

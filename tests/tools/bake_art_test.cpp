@@ -1,4 +1,4 @@
-#include "engine/resources/bundle.h"
+#include "engine/resources/sprites/bundle.h"
 #include "engine/scene/world.h"
 #include "tests/tools/bakery.h"
 #include "tools/bake/art/atlases.h"

@@ -1,7 +1,7 @@
 #include <fmt/core.h>
 
 #include "core/profile/player_info.h"
-#include "core/ui/ui_manager.h"
+#include "core/ui/screens/ui_manager.h"
 #include "play/qel_stage_manager.h"
 #include "tools/bot/player/stage_bot.h"
 #include "tools/driver/driver.h"

@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "engine/base/numbers.h"
-#include "engine/draw/renderer.h"
+#include "engine/draw/render/renderer.h"
 #include "tools/driver/driver.h"
 #include "tools/gestures/gestures.h"
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/ui/ui_manager.h"
+#include "core/ui/screens/ui_manager.h"
 #include "engine/base/log.h"
-#include "engine/draw/hit_map.h"
-#include "engine/draw/screen.h"
+#include "engine/draw/views/hit_map.h"
+#include "engine/draw/views/screen.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
 #include "tools/gestures/gestures.h"

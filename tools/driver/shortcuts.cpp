@@ -4,7 +4,7 @@
 #include "core/game/game_manager.h"
 #include "core/profile/player_info.h"
 #include "core/save/save_document.h"
-#include "core/ui/ui_manager.h"
+#include "core/ui/screens/ui_manager.h"
 #include "engine/template/template.h"
 #include "services/downloads/asset_bundle_manager.h"
 #include "services/downloads/play_asset_delivery_manager.h"

@@ -1,10 +1,10 @@
 #include <bit>
 #include <nlohmann/json.hpp>
 
-#include "core/ui/ui_manager.h"
-#include "engine/animation/animator.h"
-#include "engine/draw/camera.h"
-#include "platform/desktop/sheet.h"
+#include "core/ui/screens/ui_manager.h"
+#include "engine/animation/keyframes/animator.h"
+#include "engine/draw/views/camera.h"
+#include "platform/desktop/sheets/sheet.h"
 #include "play/popups/widgets/stage_popup.h"
 #include "play/qel_stage_manager.h"
 #include "tools/driver/driver.h"

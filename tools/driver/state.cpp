@@ -2,7 +2,7 @@
 
 #include "core/profile/player_info.h"
 #include "core/save/save_document.h"
-#include "core/ui/ui_manager.h"
+#include "core/ui/screens/ui_manager.h"
 #include "tools/driver/driver.h"
 
 namespace gh {

@@ -7,9 +7,9 @@
 
 #include "core/game/game_manager.h"
 #include "core/profile/player_info.h"
-#include "core/ui/ui_manager.h"
+#include "core/ui/screens/ui_manager.h"
 #include "engine/base/log.h"
-#include "engine/draw/renderer.h"
+#include "engine/draw/render/renderer.h"
 #include "home/house/housing_manager.h"
 #include "platform/faults.h"
 #include "play/qel_stage_manager.h"

@@ -7,7 +7,7 @@
 #include <set>
 
 #include "core/profile/player_info.h"
-#include "core/ui/ui_manager.h"
+#include "core/ui/screens/ui_manager.h"
 #include "tools/soak/pilot.h"
 
 namespace gh::soak {

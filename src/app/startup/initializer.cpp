@@ -4,7 +4,7 @@
 #include "core/game/game_manager.h"
 #include "core/profile/player_info.h"
 #include "core/texts/xml_localization.h"
-#include "core/ui/ui_manager.h"
+#include "core/ui/screens/ui_manager.h"
 #include "engine/base/numbers.h"
 #include "engine/template/declaration.h"
 #include "meta/purchases/products.h"

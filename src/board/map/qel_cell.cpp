@@ -8,7 +8,7 @@
 #include "board/objects/qel_particle.h"
 #include "board/running_stage.h"
 #include "core/game/design_data.h"
-#include "engine/draw/sprite_renderer.h"
+#include "engine/draw/drawables/sprite_renderer.h"
 #include "engine/template/declaration.h"
 
 namespace gh {

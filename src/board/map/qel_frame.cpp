@@ -2,7 +2,7 @@
 
 #include "board/object_pool_manager.h"
 #include "core/game/design_data.h"
-#include "engine/draw/sprite_renderer.h"
+#include "engine/draw/drawables/sprite_renderer.h"
 #include "engine/template/declaration.h"
 
 namespace gh {

@@ -6,7 +6,7 @@
 #include "board/object_pool_manager.h"
 #include "board/running_stage.h"
 #include "core/game/design_data.h"
-#include "engine/draw/sprite_mask.h"
+#include "engine/draw/drawables/sprite_mask.h"
 #include "engine/template/declaration.h"
 
 namespace gh {

@@ -3,10 +3,10 @@
 #include "board/object_pool_manager.h"
 #include "board/running_stage.h"
 #include "core/game/game_manager.h"
-#include "engine/animation/animator.h"
-#include "engine/animation/bezier.h"
-#include "engine/animation/ease.h"
-#include "engine/draw/sprite_renderer.h"
+#include "engine/animation/keyframes/animator.h"
+#include "engine/animation/motions/bezier.h"
+#include "engine/animation/motions/ease.h"
+#include "engine/draw/drawables/sprite_renderer.h"
 #include "engine/template/declaration.h"
 
 namespace gh {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "board/objects/qel_object_interface.h"
-#include "engine/resources/sprite.h"
+#include "engine/resources/sprites/sprite.h"
 
 namespace gh {
 

@@ -5,8 +5,8 @@
 #include "board/objects/qel_particle_manager.h"
 #include "core/game/design_data.h"
 #include "core/game/game_manager.h"
-#include "engine/animation/animator.h"
-#include "engine/draw/sprite_renderer.h"
+#include "engine/animation/keyframes/animator.h"
+#include "engine/draw/drawables/sprite_renderer.h"
 #include "engine/template/declaration.h"
 
 namespace gh {

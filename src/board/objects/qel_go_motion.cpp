@@ -5,8 +5,8 @@
 #include "board/running_stage.h"
 #include "core/game/design_data.h"
 #include "core/game/game_manager.h"
-#include "engine/animation/animator.h"
-#include "engine/draw/sprite_renderer.h"
+#include "engine/animation/keyframes/animator.h"
+#include "engine/draw/drawables/sprite_renderer.h"
 
 namespace gh {
 namespace {

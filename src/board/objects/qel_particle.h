@@ -6,7 +6,7 @@
 #include "board/model/cell_index.h"
 #include "board/objects/qel_object_interface.h"
 #include "core/constants/effect_types.h"
-#include "engine/draw/drawable.h"
+#include "engine/draw/drawables/drawable.h"
 
 namespace gh {
 

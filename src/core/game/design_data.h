@@ -8,7 +8,7 @@
 #include "core/constants/effect_types.h"
 #include "core/constants/enums.h"
 #include "engine/audio/audio_clip.h"
-#include "engine/resources/sprite_atlas.h"
+#include "engine/resources/sprites/sprite_atlas.h"
 #include "engine/template/template.h"
 
 namespace gh {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/resources/sprite.h"
+#include "engine/resources/sprites/sprite.h"
 
 // What core needs of the folders above it. Each is installed with World::Provide, and each may be absent:
 // the game then behaves as it does offline and signed out.

@@ -1,7 +1,7 @@
 #include "core/constants/text_type.h"
 #include "core/profile/player_info.h"
 #include "core/save/save_document.h"
-#include "core/ui/ui_manager.h"
+#include "core/ui/screens/ui_manager.h"
 
 namespace gh {
 namespace {

@@ -1,7 +1,7 @@
 #include "core/profile/player_info.h"
 
 #include "core/game/game_manager.h"
-#include "core/ui/sound_manager.h"
+#include "core/ui/sound/sound_manager.h"
 #include "engine/base/numbers.h"
 #include "engine/template/declaration.h"
 

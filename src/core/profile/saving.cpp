@@ -5,7 +5,7 @@
 #include "core/save/save_file.h"
 #include "core/save/save_writer.h"
 #include "core/texts/xml_localization.h"
-#include "core/ui/sound_manager.h"
+#include "core/ui/sound/sound_manager.h"
 #include "engine/base/numbers.h"
 #include "platform/device/device.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/tables/reward_info.h"
-#include "engine/resources/sprite.h"
+#include "engine/resources/sprites/sprite.h"
 
 namespace gh {
 

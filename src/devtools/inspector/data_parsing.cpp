@@ -2,7 +2,7 @@
 
 #include "core/constants/constant_data.h"
 #include "core/save/save_document.h"
-#include "core/ui/ui_manager.h"
+#include "core/ui/screens/ui_manager.h"
 #include "engine/base/log.h"
 #include "engine/base/numbers.h"
 #include "engine/scene/world.h"

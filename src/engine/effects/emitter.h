@@ -4,8 +4,8 @@
 #include <functional>
 #include <vector>
 
-#include "engine/animation/curve.h"
-#include "engine/resources/sprite.h"
+#include "engine/animation/keyframes/curve.h"
+#include "engine/resources/sprites/sprite.h"
 
 namespace gh {
 

@@ -1,6 +1,6 @@
 #include "engine/effects/particle_system.h"
 
-#include "engine/draw/draw_list.h"
+#include "engine/draw/list/draw_list.h"
 #include "engine/scene/world.h"
 #include "engine/template/declaration.h"
 

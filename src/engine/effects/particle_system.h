@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/draw/drawable.h"
+#include "engine/draw/drawables/drawable.h"
 #include "engine/effects/emitter.h"
 
 namespace gh {

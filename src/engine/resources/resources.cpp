@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "engine/resources/read_file.h"
+#include "engine/resources/files/read_file.h"
 #include "engine/scene/world.h"
 
 namespace gh {

@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/draw/glyph_page.h"
+#include "engine/draw/list/glyph_page.h"
 
 struct FT_FaceRec_;
 struct FT_LibraryRec_;

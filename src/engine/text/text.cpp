@@ -5,7 +5,7 @@
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
-#include "engine/draw/draw_list.h"
+#include "engine/draw/list/draw_list.h"
 #include "engine/scene/world.h"
 #include "engine/template/declaration.h"
 #include "engine/text/glyph_cache.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/draw/graphic.h"
+#include "engine/draw/drawables/graphic.h"
 
 namespace gh {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/draw/canvas.h"
-#include "engine/draw/image.h"
+#include "engine/draw/drawables/image.h"
+#include "engine/draw/views/canvas.h"
 #include "engine/scene/world.h"
 #include "engine/template/declaration.h"
 #include "engine/text/text.h"

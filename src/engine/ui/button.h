@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/base/signal.h"
-#include "engine/resources/sprite.h"
+#include "engine/resources/sprites/sprite.h"
 #include "engine/template/template.h"
 #include "engine/ui/pointer_handler.h"
 

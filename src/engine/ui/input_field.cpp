@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/draw/canvas.h"
-#include "engine/draw/image.h"
-#include "engine/draw/screen.h"
+#include "engine/draw/drawables/image.h"
+#include "engine/draw/views/canvas.h"
+#include "engine/draw/views/screen.h"
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "engine/template/declaration.h"

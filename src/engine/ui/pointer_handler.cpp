@@ -1,7 +1,7 @@
 #include "engine/ui/pointer_handler.h"
 
-#include "engine/draw/graphic.h"
-#include "engine/draw/screen.h"
+#include "engine/draw/drawables/graphic.h"
+#include "engine/draw/views/screen.h"
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
 

@@ -9,10 +9,10 @@
 
 #include "engine/audio/audio_player.h"
 #include "engine/base/log.h"
-#include "engine/draw/canvas.h"
+#include "engine/draw/render/renderer.h"
 #include "engine/draw/render/sdl_handles.h"
-#include "engine/draw/renderer.h"
-#include "engine/resources/sprite.h"
+#include "engine/draw/views/canvas.h"
+#include "engine/resources/sprites/sprite.h"
 #include "engine/scene/world.h"
 #include "engine/window/event_translator.h"
 

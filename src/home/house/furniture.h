@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/geometry.h"
-#include "engine/resources/sprite_atlas.h"
+#include "engine/resources/sprites/sprite_atlas.h"
 
 namespace gh {
 

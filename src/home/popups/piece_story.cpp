@@ -1,6 +1,6 @@
 #include "home/popups/piece_story.h"
 
-#include "core/ui/ui_manager.h"
+#include "core/ui/screens/ui_manager.h"
 #include "home/house/housing_manager.h"
 
 namespace gh {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ui/ui_screen.h"
+#include "core/ui/screens/ui_screen.h"
 #include "engine/ui/pointer_handler.h"
 #include "home/house/furniture.h"
 

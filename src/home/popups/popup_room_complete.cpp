@@ -1,9 +1,9 @@
 #include "home/popups/popup_room_complete.h"
 
 #include "core/game/game_manager.h"
-#include "core/ui/sound_manager.h"
-#include "core/ui/ui_manager.h"
-#include "engine/animation/animator.h"
+#include "core/ui/screens/ui_manager.h"
+#include "core/ui/sound/sound_manager.h"
+#include "engine/animation/keyframes/animator.h"
 #include "engine/template/declaration.h"
 #include "home/house/housing_manager.h"
 

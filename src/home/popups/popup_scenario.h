@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "core/ui/ui_screen.h"
+#include "core/ui/screens/ui_screen.h"
 #include "home/house/housing_manager.h"
 
 namespace gh {

@@ -1,9 +1,9 @@
 #include "home/popups/popup_theme_select.h"
 
 #include "core/profile/player_info.h"
-#include "core/ui/input_manager.h"
-#include "core/ui/sound_manager.h"
-#include "engine/draw/image.h"
+#include "core/ui/screens/input_manager.h"
+#include "core/ui/sound/sound_manager.h"
+#include "engine/draw/drawables/image.h"
 #include "engine/effects/particle_system.h"
 #include "engine/template/declaration.h"
 #include "home/house/housing_manager.h"

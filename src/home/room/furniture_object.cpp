@@ -3,10 +3,10 @@
 #include <cmath>
 #include <tuple>
 
-#include "core/ui/sound_manager.h"
-#include "core/ui/ui_manager.h"
-#include "engine/animation/ease.h"
-#include "engine/draw/image.h"
+#include "core/ui/screens/ui_manager.h"
+#include "core/ui/sound/sound_manager.h"
+#include "engine/animation/motions/ease.h"
+#include "engine/draw/drawables/image.h"
 #include "engine/effects/particle_system.h"
 #include "engine/template/declaration.h"
 #include "home/house/housing_manager.h"

@@ -4,9 +4,9 @@
 
 #include "core/game/game_manager.h"
 #include "core/profile/player_info.h"
-#include "core/ui/sound_manager.h"
-#include "core/ui/ui_manager.h"
-#include "engine/draw/image.h"
+#include "core/ui/screens/ui_manager.h"
+#include "core/ui/sound/sound_manager.h"
+#include "engine/draw/drawables/image.h"
 #include "engine/template/declaration.h"
 #include "home/house/housing_manager.h"
 #include "home/house/housing_tutorial.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/tables/reward_info.h"
-#include "engine/resources/sprite.h"
+#include "engine/resources/sprites/sprite.h"
 #include "meta/events/event_popup.h"
 
 namespace gh {

@@ -2,7 +2,7 @@
 
 #include "core/game/game_manager.h"
 #include "core/profile/player_info.h"
-#include "core/ui/time_text.h"
+#include "core/ui/widgets/time_text.h"
 #include "engine/template/declaration.h"
 #include "engine/text/text.h"
 #include "meta/events/progress.h"

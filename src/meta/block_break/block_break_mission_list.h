@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/ui/reusable_scroll.h"
-#include "engine/resources/sprite.h"
+#include "core/ui/widgets/reusable_scroll.h"
+#include "engine/resources/sprites/sprite.h"
 
 namespace gh {
 

@@ -4,9 +4,9 @@
 #include <array>
 
 #include "core/profile/player_info.h"
-#include "core/ui/sound_manager.h"
-#include "engine/animation/bezier.h"
-#include "engine/animation/ease.h"
+#include "core/ui/sound/sound_manager.h"
+#include "engine/animation/motions/bezier.h"
+#include "engine/animation/motions/ease.h"
 #include "engine/base/numbers.h"
 #include "engine/effects/particle_system.h"
 #include "engine/template/declaration.h"

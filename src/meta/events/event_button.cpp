@@ -1,7 +1,7 @@
 #include "meta/events/event_button.h"
 
-#include "engine/animation/pirv_move.h"
-#include "engine/draw/image.h"
+#include "engine/animation/motions/pirv_move.h"
+#include "engine/draw/drawables/image.h"
 #include "engine/effects/particle_system.h"
 #include "engine/template/declaration.h"
 #include "engine/text/text.h"

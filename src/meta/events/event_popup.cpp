@@ -1,8 +1,8 @@
 #include "meta/events/event_popup.h"
 
 #include "core/ui/rewards/reward_box_info_panel.h"
-#include "core/ui/sound_manager.h"
-#include "core/ui/time_text.h"
+#include "core/ui/sound/sound_manager.h"
+#include "core/ui/widgets/time_text.h"
 #include "engine/template/declaration.h"
 #include "engine/text/text.h"
 #include "meta/events/progress.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/ui/ui_screen.h"
+#include "core/ui/screens/ui_screen.h"
 
 namespace gh {
 

@@ -2,8 +2,8 @@
 
 #include "core/profile/player_info.h"
 #include "core/texts/xml_localization.h"
-#include "core/ui/ui_manager.h"
-#include "engine/draw/image.h"
+#include "core/ui/screens/ui_manager.h"
+#include "engine/draw/drawables/image.h"
 #include "engine/template/declaration.h"
 #include "engine/text/text.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/resources/sprite.h"
+#include "engine/resources/sprites/sprite.h"
 #include "meta/events/event_popup.h"
 
 namespace gh {

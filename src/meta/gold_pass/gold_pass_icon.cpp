@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/profile/player_info.h"
-#include "core/ui/time_text.h"
+#include "core/ui/widgets/time_text.h"
 #include "engine/base/numbers.h"
 #include "engine/template/declaration.h"
 #include "engine/text/text.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/tables/reward_info.h"
-#include "core/ui/reusable_scroll.h"
+#include "core/ui/widgets/reusable_scroll.h"
 #include "engine/audio/audio_clip.h"
-#include "engine/resources/sprite.h"
+#include "engine/resources/sprites/sprite.h"
 
 namespace gh {
 

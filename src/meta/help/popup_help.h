@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/ui/ui_screen.h"
+#include "core/ui/screens/ui_screen.h"
 
 namespace gh {
 

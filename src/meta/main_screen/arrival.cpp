@@ -2,9 +2,9 @@
 
 #include "core/game/game_manager.h"
 #include "core/profile/player_info.h"
-#include "core/ui/sound_manager.h"
-#include "core/ui/ui_manager.h"
-#include "engine/animation/pirv_move.h"
+#include "core/ui/screens/ui_manager.h"
+#include "core/ui/sound/sound_manager.h"
+#include "engine/animation/motions/pirv_move.h"
 #include "engine/text/text.h"
 #include "meta/attendance/calendar.h"
 #include "meta/block_break/block_break_mission_icon.h"

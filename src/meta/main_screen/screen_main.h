@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/tables/reward_info.h"
-#include "core/ui/ui_screen.h"
+#include "core/ui/screens/ui_screen.h"
 #include "engine/base/geometry.h"
 #include "home/room/housing.h"
 

@@ -1,7 +1,7 @@
 #include "meta/offers/package_buttons.h"
 
 #include "core/profile/player_info.h"
-#include "core/ui/time_text.h"
+#include "core/ui/widgets/time_text.h"
 #include "engine/template/declaration.h"
 #include "engine/text/text.h"
 #include "meta/events/progress.h"

@@ -3,9 +3,9 @@
 #include "core/constants/constant_data.h"
 #include "core/game/game_manager.h"
 #include "core/profile/player_info.h"
-#include "core/ui/input_manager.h"
-#include "core/ui/sound_manager.h"
-#include "core/ui/ui_manager.h"
+#include "core/ui/screens/input_manager.h"
+#include "core/ui/screens/ui_manager.h"
+#include "core/ui/sound/sound_manager.h"
 #include "engine/template/declaration.h"
 
 namespace gh {

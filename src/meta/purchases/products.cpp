@@ -5,7 +5,7 @@
 #include "core/game/game_manager.h"
 #include "core/profile/player_info.h"
 #include "core/ui/dialogs/popup_alert.h"
-#include "core/ui/ui_manager.h"
+#include "core/ui/screens/ui_manager.h"
 #include "engine/base/log.h"
 
 namespace gh {

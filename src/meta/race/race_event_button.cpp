@@ -2,8 +2,8 @@
 
 #include "core/profile/player_info.h"
 #include "core/texts/xml_localization.h"
-#include "core/ui/time_text.h"
-#include "engine/draw/image.h"
+#include "core/ui/widgets/time_text.h"
+#include "engine/draw/drawables/image.h"
 #include "engine/template/declaration.h"
 #include "engine/text/text.h"
 #include "meta/events/progress.h"

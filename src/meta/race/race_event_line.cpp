@@ -3,7 +3,7 @@
 #include "core/game/game_manager.h"
 #include "core/texts/format_text.h"
 #include "core/ui/rewards/reward_icon.h"
-#include "engine/draw/image.h"
+#include "engine/draw/drawables/image.h"
 #include "engine/template/declaration.h"
 #include "engine/text/text.h"
 

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/resources/sprite.h"
+#include "engine/resources/sprites/sprite.h"
 #include "engine/scene/component.h"
 
 namespace gh {

@@ -4,7 +4,7 @@
 #include "core/profile/player_info.h"
 #include "core/texts/xml_localization.h"
 #include "core/ui/rewards/reward_group.h"
-#include "engine/draw/image.h"
+#include "engine/draw/drawables/image.h"
 #include "engine/template/declaration.h"
 #include "engine/text/text.h"
 #include "meta/help/popup_help.h"

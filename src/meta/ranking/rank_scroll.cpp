@@ -1,7 +1,7 @@
 #include "meta/ranking/rank_scroll.h"
 
 #include "core/game/game_manager.h"
-#include "core/ui/ui_manager.h"
+#include "core/ui/screens/ui_manager.h"
 #include "engine/template/declaration.h"
 #include "meta/ranking/rank_line.h"
 

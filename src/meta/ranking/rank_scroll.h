@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ui/reusable_scroll.h"
+#include "core/ui/widgets/reusable_scroll.h"
 
 namespace gh {
 

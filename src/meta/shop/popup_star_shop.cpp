@@ -4,8 +4,8 @@
 #include "core/profile/player_info.h"
 #include "core/texts/xml_localization.h"
 #include "core/ui/dialogs/popup_alert.h"
-#include "core/ui/sound_manager.h"
-#include "engine/draw/image.h"
+#include "core/ui/sound/sound_manager.h"
+#include "engine/draw/drawables/image.h"
 #include "engine/template/declaration.h"
 #include "engine/text/text.h"
 

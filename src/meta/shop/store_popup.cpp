@@ -1,7 +1,7 @@
 #include "meta/shop/store_popup.h"
 
 #include "core/game/game_manager.h"
-#include "core/ui/sound_manager.h"
+#include "core/ui/sound/sound_manager.h"
 #include "engine/template/declaration.h"
 #include "platform/outside/store.h"
 

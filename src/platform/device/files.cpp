@@ -19,6 +19,14 @@ bool WriteAll(int descriptor, std::string_view bytes) {
     return true;
 }
 
+// A rename lives in the folder, so the folder too must reach the disk before a power cut cannot undo it.
+bool SyncFolder(const std::filesystem::path& folder) {
+    const int descriptor = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return false;
+    const bool isSynced = ::fsync(descriptor) == 0;
+    return ::close(descriptor) == 0 && isSynced;
+}
+
 }  // namespace
 
 bool ReplaceFile(const std::filesystem::path& file, std::string_view bytes, Durability durability) {
@@ -30,9 +38,11 @@ bool ReplaceFile(const std::filesystem::path& file, std::string_view bytes, Dura
     if (descriptor < 0) return false;
     const bool isWritten =
         WriteAll(descriptor, bytes) && (durability == Durability::Process || ::fdatasync(descriptor) == 0);
-    if (::close(descriptor) == 0 && isWritten && ::rename(draft.c_str(), file.c_str()) == 0) return true;
-    ::unlink(draft.c_str());
-    return false;
+    if (::close(descriptor) != 0 || !isWritten || ::rename(draft.c_str(), file.c_str()) != 0) {
+        ::unlink(draft.c_str());
+        return false;
+    }
+    return durability == Durability::Process || SyncFolder(file.parent_path());
 }
 
 }  // namespace gh

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/resources/bundle.h"
+#include "engine/resources/sprites/bundle.h"
 
 namespace gh {
 

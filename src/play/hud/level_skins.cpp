@@ -1,7 +1,7 @@
 #include "play/hud/level_skins.h"
 
 #include "core/game/game_manager.h"
-#include "engine/draw/image.h"
+#include "engine/draw/drawables/image.h"
 #include "engine/template/declaration.h"
 #include "engine/text/text.h"
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/base/geometry.h"
-#include "engine/resources/sprite.h"
+#include "engine/resources/sprites/sprite.h"
 #include "engine/scene/component.h"
 
 namespace gh {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "core/ui/ui_screen.h"
-#include "engine/resources/sprite.h"
+#include "core/ui/screens/ui_screen.h"
+#include "engine/resources/sprites/sprite.h"
 #include "play/tutorial/tutorial_table.h"
 #include "turn/stage_host.h"
 

@@ -1,8 +1,8 @@
 #include "play/hud/widgets.h"
 
 #include "core/game/design_data.h"
-#include "engine/animation/animator.h"
-#include "engine/draw/image.h"
+#include "engine/animation/keyframes/animator.h"
+#include "engine/draw/drawables/image.h"
 #include "engine/effects/particle_system.h"
 #include "engine/template/declaration.h"
 #include "engine/text/text.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/resources/sprite.h"
+#include "engine/resources/sprites/sprite.h"
 #include "engine/ui/pointer_handler.h"
 
 // The parts of the game screen that it has several of.

@@ -3,7 +3,7 @@
 #include "core/constants/deployment.h"
 #include "core/game/game_manager.h"
 #include "core/profile/player_info.h"
-#include "core/ui/sound_manager.h"
+#include "core/ui/sound/sound_manager.h"
 #include "engine/scene/world.h"
 #include "engine/template/declaration.h"
 #include "play/popups/rules/stage_rewards.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/constants/text_type.h"
-#include "engine/resources/sprite.h"
+#include "engine/resources/sprites/sprite.h"
 #include "engine/scene/node.h"
 #include "play/popups/widgets/streak_popup.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/game/game_manager.h"
 #include "core/profile/player_info.h"
-#include "core/ui/ui_manager.h"
+#include "core/ui/screens/ui_manager.h"
 #include "engine/template/declaration.h"
 #include "play/popups/rules/stage_rewards.h"
 #include "play/qel_stage_manager.h"

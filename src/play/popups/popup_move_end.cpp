@@ -2,8 +2,8 @@
 
 #include "core/tables/tuning.h"
 #include "core/texts/xml_localization.h"
-#include "core/ui/sound_manager.h"
-#include "core/ui/ui_manager.h"
+#include "core/ui/screens/ui_manager.h"
+#include "core/ui/sound/sound_manager.h"
 #include "engine/template/declaration.h"
 #include "engine/text/text.h"
 #include "turn/qel_stage.h"

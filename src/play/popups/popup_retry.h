@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "engine/resources/sprite.h"
+#include "engine/resources/sprites/sprite.h"
 #include "play/popups/widgets/streak_popup.h"
 
 namespace gh {

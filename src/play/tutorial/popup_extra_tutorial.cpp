@@ -1,5 +1,5 @@
 #include "core/texts/xml_localization.h"
-#include "core/ui/ui_screen.h"
+#include "core/ui/screens/ui_screen.h"
 #include "engine/template/declaration.h"
 #include "engine/text/text.h"
 #include "play/qel_stage_manager.h"

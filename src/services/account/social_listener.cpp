@@ -5,7 +5,7 @@
 #include "core/profile/player_info.h"
 #include "core/texts/format_text.h"
 #include "core/ui/dialogs/popup_alert.h"
-#include "core/ui/ui_manager.h"
+#include "core/ui/screens/ui_manager.h"
 #include "engine/base/numbers.h"
 #include "platform/outside/games_service.h"
 #include "services/account/playfab_manager.h"

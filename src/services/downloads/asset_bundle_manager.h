@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "core/objects/manager.h"
-#include "engine/resources/bundle.h"
+#include "engine/resources/sprites/bundle.h"
 
 namespace gh {
 

@@ -2,8 +2,8 @@
 
 #include "core/constants/enums.h"
 #include "core/texts/xml_localization.h"
-#include "core/ui/input_manager.h"
-#include "core/ui/sound_manager.h"
+#include "core/ui/screens/input_manager.h"
+#include "core/ui/sound/sound_manager.h"
 #include "engine/template/declaration.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/objects/manager.h"
-#include "engine/resources/sprite.h"
+#include "engine/resources/sprites/sprite.h"
 #include "services/promotion/promotion_list.h"
 
 namespace gh {

@@ -1,7 +1,7 @@
 #include "services/promotion/more_scene.h"
 
-#include "core/ui/input_manager.h"
-#include "engine/draw/image.h"
+#include "core/ui/screens/input_manager.h"
+#include "engine/draw/drawables/image.h"
 #include "engine/template/declaration.h"
 #include "services/promotion/more_manager.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/resources/sprite.h"
+#include "engine/resources/sprites/sprite.h"
 #include "engine/scene/routine.h"
 
 // Downloaded pictures, kept in a folder of their own so that no list can name a save.

@@ -4,7 +4,7 @@
 #include "core/game/game_manager.h"
 #include "core/profile/player_info.h"
 #include "core/ui/dialogs/popup_alert.h"
-#include "core/ui/ui_manager.h"
+#include "core/ui/screens/ui_manager.h"
 #include "platform/net/json_reading.h"
 #include "platform/outside/backend.h"
 #include "services/ranking/leaderboard_reader.h"

@@ -2,9 +2,9 @@
 
 #include "core/constants/constant_data.h"
 #include "core/profile/player_info.h"
-#include "core/ui/sound_manager.h"
-#include "core/ui/ui_manager.h"
-#include "engine/draw/image.h"
+#include "core/ui/screens/ui_manager.h"
+#include "core/ui/sound/sound_manager.h"
+#include "engine/draw/drawables/image.h"
 #include "engine/template/declaration.h"
 
 namespace gh {

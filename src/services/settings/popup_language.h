@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "core/texts/xml_localization.h"
-#include "core/ui/ui_screen.h"
-#include "engine/resources/sprite.h"
+#include "core/ui/screens/ui_screen.h"
+#include "engine/resources/sprites/sprite.h"
 
 namespace gh {
 

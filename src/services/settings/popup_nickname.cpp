@@ -6,7 +6,7 @@
 
 #include "core/game/game_manager.h"
 #include "core/texts/prohibited_word.h"
-#include "core/ui/sound_manager.h"
+#include "core/ui/sound/sound_manager.h"
 #include "engine/template/declaration.h"
 #include "engine/text/unicode.h"
 #include "engine/ui/button.h"

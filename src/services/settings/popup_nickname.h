@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "core/ui/ui_screen.h"
+#include "core/ui/screens/ui_screen.h"
 
 namespace gh {
 

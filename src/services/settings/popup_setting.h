@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/ui/ui_screen.h"
-#include "engine/resources/sprite.h"
+#include "core/ui/screens/ui_screen.h"
+#include "engine/resources/sprites/sprite.h"
 
 namespace gh {
 

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "core/ui/ui_screen.h"
+#include "core/ui/screens/ui_screen.h"
 
 namespace gh {
 

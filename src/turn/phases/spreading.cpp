@@ -1,6 +1,6 @@
 #include "board/board_sounds.h"
 #include "board/objects/qel_particle_manager.h"
-#include "engine/animation/bezier.h"
+#include "engine/animation/motions/bezier.h"
 #include "engine/scene/world.h"
 #include "turn/qel_stage.h"
 

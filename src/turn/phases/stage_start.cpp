@@ -2,8 +2,8 @@
 #include "board/objects/qel_particle.h"
 #include "core/game/game_manager.h"
 #include "core/profile/player_info.h"
-#include "engine/animation/bezier.h"
-#include "engine/animation/ease.h"
+#include "engine/animation/motions/bezier.h"
+#include "engine/animation/motions/ease.h"
 #include "turn/qel_stage.h"
 
 namespace gh {

@@ -2,7 +2,7 @@
 #include "core/texts/xml_localization.h"
 #include "core/ui/dialogs/popup_alert.h"
 #include "engine/audio/audio_player.h"
-#include "platform/desktop/desktop.h"
+#include "platform/desktop/system/desktop.h"
 #include "tests/core/ui/interface_test.h"
 
 namespace gh {

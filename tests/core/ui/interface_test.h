@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include "core/ui/ui_manager.h"
-#include "engine/draw/screen.h"
+#include "core/ui/screens/ui_manager.h"
+#include "engine/draw/views/screen.h"
 #include "engine/text/text.h"
 #include "tests/core/core_world.h"
 #include "tools/gestures/gestures.h"

@@ -1,4 +1,4 @@
-#include "core/ui/reusable_scroll.h"
+#include "core/ui/widgets/reusable_scroll.h"
 
 #include "engine/template/declaration.h"
 #include "tests/core/ui/interface_test.h"

@@ -1,8 +1,8 @@
 #include "core/texts/xml_localization.h"
 #include "core/ui/rewards/item_grid.h"
 #include "core/ui/rewards/reward_box_info_panel.h"
-#include "core/ui/time_text.h"
-#include "engine/draw/image.h"
+#include "core/ui/widgets/time_text.h"
+#include "engine/draw/drawables/image.h"
 #include "engine/ui/button.h"
 #include "tests/core/ui/interface_test.h"
 

@@ -1,5 +1,5 @@
-#include "core/ui/input_manager.h"
-#include "core/ui/sound_manager.h"
+#include "core/ui/screens/input_manager.h"
+#include "core/ui/sound/sound_manager.h"
 #include "engine/audio/audio_player.h"
 #include "engine/template/declaration.h"
 #include "tests/core/ui/interface_test.h"

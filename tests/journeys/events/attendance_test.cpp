@@ -13,7 +13,7 @@ TEST_F(Attendance, PaysEachUtcDayOnceAndStartsOverAfterTheSeventh) {
     Player().SetAttendanceIndex(5);
 
     for (const auto& [marks, gold, date, wait] :
-         {std::tuple(5, 6, 20270111, 40 * 60), std::tuple(6, 100, 20270112, kDay),
+         {std::tuple(5, 6, 20270111, 40 * 60), std::tuple(6, 40, 20270112, kDay),
           std::tuple(0, 1, 20270113, 60)}) {
         SCOPED_TRACE(date);
         LoadHome();

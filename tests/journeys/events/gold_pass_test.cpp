@@ -37,7 +37,7 @@ protected:
 TEST_F(GoldPass, KeysBecomeTiersAndTheListRollsOn) {
     OpenWithKeys(0);
     EXPECT_FALSE(IsShown("PopupGoldpass/Block"));
-    EXPECT_EQ(Claim("GetFreeReward"), 100);
+    EXPECT_EQ(Claim("GetFreeReward"), 40);
     EXPECT_FALSE(game->CanClick("GetFreeReward"));
     Back();
 

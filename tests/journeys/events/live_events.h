@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "engine/draw/image.h"
+#include "engine/draw/drawables/image.h"
 #include "engine/text/text.h"
 #include "tests/services/online_game.h"
 

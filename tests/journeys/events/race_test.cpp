@@ -57,7 +57,7 @@ TEST_F(Race, LanesShowProgressAndOnlyThreePlacesAPrize) {
     EXPECT_FALSE(Shows("Me"));
 
     PressAndSettle("Lane1/Prize/Tap");
-    EXPECT_TRUE(Shows("600"));
+    EXPECT_TRUE(Shows("150"));
     Back();
     EXPECT_TRUE(IsOpen("PopupRace"));
     Back();
@@ -72,7 +72,7 @@ TEST_F(Race, TheButtonShowsAPrizePlaceUntilItIsCollected) {
     EXPECT_TRUE(IsShown("LeftEdge/Race/Face/Result/Medal"));
     const int gold = Player().Gold();
     PressAndSettle("ShowRacePopup");
-    EXPECT_EQ(Player().Gold(), gold + 300);
+    EXPECT_EQ(Player().Gold(), gold + 100);
     EXPECT_FALSE(IsShown("LeftEdge/Race"));
 }
 

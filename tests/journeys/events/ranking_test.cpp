@@ -1,7 +1,8 @@
-#include "server/ranking.h"
+#include "server/operations/ranking.h"
 
 #include "services/ranking/qel_playfab_manager.h"
 #include "tests/journeys/events/live_events.h"
+#include "tests/platform/scripted_server.h"
 
 namespace gh {
 namespace {
@@ -45,13 +46,13 @@ TEST_F(RankingPopup, ScrollsThroughAHundredAccountsAndBrowsesTheTiers) {
     EXPECT_EQ(TextAt(mine + "Score"), "177");
 
     EXPECT_EQ(TextAt(tier), "My reward");
-    EXPECT_TRUE(Shows("X250"));
+    EXPECT_TRUE(Shows("X80"));
     Press("OnClickBtnBeforeReward");
     EXPECT_EQ(TextAt(tier), "Everyone else");
     EXPECT_FALSE(game->CanClick("OnClickBtnBeforeReward"));
     while (game->CanClick("OnClickBtnNextReward")) Press("OnClickBtnNextReward");
     EXPECT_EQ(TextAt(tier), "Top 1");
-    EXPECT_TRUE(Shows("X3000"));
+    EXPECT_TRUE(Shows("X400"));
 
     for (int swipe = 0; swipe < 30; ++swipe) game->Run("drag 360 1000 360 620");
     Settle();
@@ -89,6 +90,40 @@ TEST_F(RankingPopup, AnUnrankedPlayerHasNoTierAndTheWeeksEndClosesIt) {
     Settle();
     EXPECT_FALSE(IsOpen("PopupRank"));
     EXPECT_TRUE(IsShown("RightEdge/Rank/Face/Notice"));
+}
+
+// The tiers pay by their gold: 3000 for the best place, 1000, 500, 250, and 100 for everyone else.
+TEST_F(LiveEvents, LastWeeksPlacePaysItsOwnTierAndAnyForEveryoneBeforeIt) {
+    const std::string inOrder = "1,1,5021,1\n2,3,5023,1\n3,10,5024,1\n4,100,5025,1\n5,-1,5026,1\n";
+    const std::string everyoneFirst = "5,-1,5026,1\n1,1,5021,1\n2,3,5023,1\n3,10,5024,1\n4,100,5025,1\n";
+    const struct {
+        const std::string& table;
+        int previousRank;
+        int gold;
+    } kWeeks[] = {
+        {inOrder, 0, 400},  {inOrder, 2, 200},       {inOrder, 3, 120},       {inOrder, 5, 120},
+        {inOrder, 400, 40}, {everyoneFirst, 0, 440}, {everyoneFirst, 5, 160}, {everyoneFirst, 400, 40},
+    };
+    ScriptedServer host;
+    int version = 3000;
+    for (const auto& week : kWeeks) {
+        SetTable("Rank", week.table);
+        ComeHome();
+        UseHost(host.Url());
+        host.Set(
+            "/backend/ExecuteScript",
+            {200, fmt::format(R"({{"data": {{"result": {{"isReset": true, "Version": {}, "PreviousRank": {},
+                     "rankList": [], "myRank": {{"score": 0, "position": -1}},
+                     "NextReset": "2027-01-18T00:00:00"}}}}}})",
+                              ++version, week.previousRank)});
+        QelPlayfabManager::Instance().IsFirstLogin = false;
+        const int gold = Player().Gold();
+        Press("ShowRankPopup");
+        game->StepUntil([&] { return Player().Gold() != gold; }, "the weekly prize");
+        Settle();
+        EXPECT_EQ(Player().Gold() - gold, week.gold) << week.previousRank;
+        EXPECT_FALSE(Player().IsRankReset());
+    }
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "meta/gold_pass/goldpass_scroll.h"
 #include "play/popups/rules/stage_rewards.h"
-#include "server/ranking.h"
+#include "server/operations/ranking.h"
 #include "services/ranking/qel_playfab_manager.h"
 #include "tests/journeys/events/ledger.h"
 #include "tests/journeys/events/live_events.h"

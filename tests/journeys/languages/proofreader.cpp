@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/texts/xml_localization.h"
-#include "core/ui/text_localize.h"
+#include "core/ui/localize/text_localize.h"
 #include "engine/scene/world.h"
 #include "engine/text/text.h"
 

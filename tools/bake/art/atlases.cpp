@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/resources/atlas_index.h"
+#include "engine/resources/sprites/atlas_index.h"
 #include "tools/bake/art/drawing.h"
 #include "tools/bake/run/bake.h"
 

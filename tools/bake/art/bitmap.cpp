@@ -60,7 +60,7 @@ Bitmap Bitmap::Cut(const Area& area) const {
     return cut;
 }
 
-// Written by hand to be of the one form that the game reads quickly (engine/resources/png.cpp).
+// Written by hand to be of the one form that the game reads quickly (engine/resources/sprites/png.cpp).
 std::string Bitmap::Png() const {
     std::vector<std::uint8_t> rows((_width * sizeof(Pixel) + 1) * _height);
     auto out = rows.begin();

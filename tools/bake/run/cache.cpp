@@ -5,7 +5,7 @@
 #include <array>
 #include <chrono>
 
-#include "engine/resources/read_file.h"
+#include "engine/resources/files/read_file.h"
 #include "tools/bake/run/files.h"
 
 namespace gh::bake {

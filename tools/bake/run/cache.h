@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/resources/pack.h"
+#include "engine/resources/files/pack.h"
 
 namespace gh::bake {
 

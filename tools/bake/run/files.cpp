@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "engine/base/numbers.h"
-#include "engine/resources/read_file.h"
+#include "engine/resources/files/read_file.h"
 
 namespace gh::bake {
 

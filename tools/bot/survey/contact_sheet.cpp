@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "engine/draw/camera.h"
-#include "engine/draw/renderer.h"
+#include "engine/draw/render/renderer.h"
+#include "engine/draw/views/camera.h"
 #include "engine/template/template.h"
 #include "engine/text/text.h"
 #include "tools/bot/survey/table.h"

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "engine/base/numbers.h"
-#include "engine/resources/read_file.h"
+#include "engine/resources/files/read_file.h"
 #include "tools/stage_compiler/stage_compiler.h"
 #include "tools/stage_harness/stage_harness.h"
 

@@ -4,7 +4,7 @@
 
 #include "core/game/game_manager.h"
 #include "core/ui/dialogs/popup_alert.h"
-#include "core/ui/ui_manager.h"
+#include "core/ui/screens/ui_manager.h"
 #include "engine/template/declaration.h"
 
 namespace gh {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ui/ui_screen.h"
+#include "core/ui/screens/ui_screen.h"
 
 namespace gh {
 

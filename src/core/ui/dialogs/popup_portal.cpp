@@ -2,7 +2,7 @@
 
 #include "core/game/game_manager.h"
 #include "core/texts/xml_localization.h"
-#include "core/ui/sound_manager.h"
+#include "core/ui/sound/sound_manager.h"
 #include "engine/template/declaration.h"
 #include "engine/text/text.h"
 

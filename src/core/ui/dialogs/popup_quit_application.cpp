@@ -1,6 +1,6 @@
 #include "core/ui/dialogs/popup_quit_application.h"
 
-#include "core/ui/more_games.h"
+#include "core/ui/screens/more_games.h"
 #include "engine/scene/world.h"
 #include "engine/template/declaration.h"
 

@@ -1,6 +1,6 @@
 #include "core/ui/rewards/reward_group.h"
 
-#include "engine/draw/image.h"
+#include "engine/draw/drawables/image.h"
 #include "engine/template/declaration.h"
 #include "engine/text/text.h"
 

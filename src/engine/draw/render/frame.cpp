@@ -1,7 +1,7 @@
 #include "engine/draw/render/frame.h"
 
-#include "engine/draw/camera.h"
-#include "engine/draw/sprite_mask.h"
+#include "engine/draw/drawables/sprite_mask.h"
+#include "engine/draw/views/camera.h"
 #include "engine/scene/world.h"
 
 namespace gh {

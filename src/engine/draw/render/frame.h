@@ -4,8 +4,8 @@
 #include <span>
 #include <vector>
 
-#include "engine/draw/draw_list.h"
-#include "engine/draw/draw_order.h"
+#include "engine/draw/list/draw_list.h"
+#include "engine/draw/list/draw_order.h"
 
 namespace gh {
 

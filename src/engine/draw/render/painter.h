@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/draw/render/frame.h"
+#include "engine/draw/render/renderer.h"
 #include "engine/draw/render/textures.h"
-#include "engine/draw/renderer.h"
 
 namespace gh {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "engine/resources/sprite.h"
+#include "engine/resources/sprites/sprite.h"
 
 namespace gh {
 namespace {

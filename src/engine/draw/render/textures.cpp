@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "engine/base/log.h"
-#include "engine/draw/glyph_page.h"
+#include "engine/draw/list/glyph_page.h"
 #include "engine/scene/world.h"
 
 namespace gh {

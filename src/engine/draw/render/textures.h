@@ -5,7 +5,7 @@
 #include <optional>
 #include <unordered_map>
 
-#include "engine/draw/draw_list.h"
+#include "engine/draw/list/draw_list.h"
 #include "engine/draw/render/pixels.h"
 #include "engine/draw/render/sdl_handles.h"
 

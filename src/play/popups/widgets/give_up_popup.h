@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/resources/sprite.h"
+#include "engine/resources/sprites/sprite.h"
 #include "play/popups/widgets/stage_popup.h"
 
 namespace gh {

@@ -2,8 +2,8 @@
 
 #include "core/constants/constant_data.h"
 #include "core/game/game_manager.h"
-#include "core/ui/sound_manager.h"
-#include "core/ui/ui_manager.h"
+#include "core/ui/screens/ui_manager.h"
+#include "core/ui/sound/sound_manager.h"
 #include "play/hud/screen_game.h"
 #include "play/qel_stage_manager.h"
 #include "services/admob_manager.h"

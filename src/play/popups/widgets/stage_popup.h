@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "core/ui/show_only.h"
-#include "core/ui/ui_screen.h"
+#include "core/ui/screens/ui_screen.h"
+#include "core/ui/widgets/show_only.h"
 
 namespace gh {
 

@@ -1,7 +1,7 @@
 #include "play/popups/widgets/winning_streak.h"
 
 #include "core/profile/player_info.h"
-#include "engine/draw/image.h"
+#include "engine/draw/drawables/image.h"
 #include "engine/template/declaration.h"
 
 namespace gh {

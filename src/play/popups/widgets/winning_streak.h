@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/resources/sprite.h"
+#include "engine/resources/sprites/sprite.h"
 #include "engine/scene/component.h"
 
 namespace gh {

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/base/geometry.h"
+#include "engine/draw/drawables/drawable.h"
+#include "engine/resources/sprites/sprite.h"
+
+namespace gh {
+
+class GlyphPage;
+
+enum class Blend { Normal, Additive };
+void ReadField(const Value& value, Blend& out, const FieldContext&);
+
+// Bottom left, bottom right, top right, top left.
+using Quad = std::array<Vec2, 4>;
+Quad CornersOf(const Rect& rect);
+// The upright rectangle around `rect` once it is transformed.
+Rect BoundsOf(const Rect& rect, const Affine& transform);
+// Of no size when they do not meet.
+Rect Intersection(const Rect& a, const Rect& b);
+
+// The textured quads of a frame. A drawable adds them in its node's own space; a sprite that is none
+// draws plain colour. Quads from one atlas page share a draw call, whatever their blend.
+class DrawList {
+public:
+    // --- For drawables
+
+    // From now on this drawable's points are in another space: Affine{} is the world's.
+    void SetTransform(const Affine& toWorld);
+    const Affine& ToScreen() const { return _toScreen; }
+    // Cuts off what this drawable's stretched, sliced and tiled sprites have outside `rect`.
+    void CropTo(const Rect& rect) { _crop = rect; }
+
+    // At its own size, with its pivot at the origin of `place`.
+    void AddSprite(const Sprite& sprite, const Affine& place, Color color, Blend blend = Blend::Normal);
+    void AddStretched(const Sprite& sprite, const Rect& rect, Color color, Blend blend = Blend::Normal);
+    // The borders keep their size, unless the rectangle is too small for them.
+    void AddSliced(const Sprite& sprite, const Rect& rect, Color color, Blend blend = Blend::Normal);
+    // Repeated from the bottom left.
+    void AddTiled(const Sprite& sprite, const Rect& rect, Color color, Blend blend = Blend::Normal);
+    // `part` holds each corner's place in the sprite, in fractions from its bottom left.
+    void AddQuad(const Sprite& sprite, const Quad& corners, const Quad& part, Color color,
+                 Blend blend = Blend::Normal);
+    // `corners` are on the screen already, and `pixels` counts from the top left of the page.
+    void AddGlyph(const GlyphPage& page, const Quad& corners, const Rect& pixels, Color color);
+
+    // --- For the renderer
+
+    struct Vertex {
+        Vec2 position;                      // pixels from the top left
+        std::array<std::uint8_t, 4> color;  // premultiplied
+        Vec2 uv;
+    };
+    // What a drawable inherits from its camera and its ancestors.
+    struct Context {
+        Affine worldToScreen;
+        Affine toWorld;
+        float alpha = 1;
+        Rect clip;
+        MaskInteraction mask = MaskInteraction::None;
+    };
+    // Consecutive quads that one draw call can take.
+    struct Batch {
+        Sprite sprite;  // any of those on the batch's page
+        const GlyphPage* glyphs = nullptr;
+        Rect clip;
+        MaskInteraction mask = MaskInteraction::None;
+        std::size_t firstVertex = 0;
+        std::size_t vertexCount = 0;
+    };
+
+    void Clear(Vec2 screenSize);
+    void Begin(const Context& context);
+    // Makes the next quad begin a batch, and gives that batch's index.
+    std::size_t EndBatch();
+    std::span<const Vertex> Vertices() const { return _vertices; }
+    std::span<const Batch> Batches() const { return _batches; }
+
+private:
+    void AddPart(const Sprite& sprite, const Rect& rect, const Rect& part, Color color, Blend blend);
+    void Push(const Sprite& sprite, const GlyphPage* glyphs, const Quad& onScreen, const Quad& uv,
+              Color color, Blend blend);
+
+    Context _context;
+    Affine _toScreen;
+    std::optional<Rect> _crop;
+    float _screenHeight = 0;
+    bool _isBatchOpen = false;
+    std::vector<Vertex> _vertices;
+    std::vector<Batch> _batches;
+};
+
+}  // namespace gh

@@ -1,0 +1,161 @@
+#include "engine/draw/list/draw_order.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/draw/drawables/sprite_mask.h"
+#include "engine/draw/views/camera.h"
+#include "engine/draw/views/canvas.h"
+#include "engine/draw/views/views.h"
+#include "engine/scene/world.h"
+
+namespace gh {
+namespace {
+
+using Route = Placement::Route;
+
+void EnterCanvas(Placement& placement, const Canvas& canvas) {
+    placement.canvas = &canvas;
+    if (canvas.mode == CanvasMode::Overlay) {
+        placement.route = Route::Overlay;
+    } else if (canvas.camera || (canvas.mode == CanvasMode::Camera && placement.route == Route::ByLayer)) {
+        placement.camera = canvas.GetCamera().Get();
+        placement.route = placement.camera ? Route::OwnCamera : Route::Cameraless;
+    }
+}
+
+void EnterNode(Placement& placement, const Node& node) {
+    placement.toWorld = placement.toWorld * node.LocalTransform();
+    placement.layer = node.Layer();
+}
+
+void EnterComponent(Placement& placement, const Component& component) {
+    if (const auto* group = dynamic_cast<const CanvasGroup*>(&component)) {
+        placement.alpha *= Clamp01(group->alpha);
+        placement.blocksRaycasts &= group->blocksRaycasts;
+    } else if (const auto* canvas = dynamic_cast<const Canvas*>(&component)) {
+        EnterCanvas(placement, *canvas);
+    } else if (dynamic_cast<const RectClip*>(&component)) {
+        const Rect clip = BoundsOf(component.GetNode().LocalRect(), placement.toWorld);
+        placement.worldClip = Intersection(clip, placement.worldClip.value_or(clip));
+    }
+}
+
+auto SortingOf(const DrawOrder::Placed<Drawable>& placed) {
+    const Canvas* canvas = placed.placement.canvas;
+    return std::tuple(placed.placement.route == Route::Overlay,
+                      canvas ? canvas->sortingLayer : placed.component->sortingLayer,
+                      canvas ? canvas->sortingOrder : placed.component->sortingOrder);
+}
+
+// Drawing leaves the cache cold, and a walk then spends its time waiting for one pointer after another. This
+// asks for all that the next level of the walk will read, at once.
+void PrefetchChildren(const Node& node) {
+    constexpr std::size_t kCacheLine = 64;
+    const auto prefetch = [](const void* object, std::size_t size) {
+        for (std::size_t at = 0; at < size; at += kCacheLine)
+            __builtin_prefetch(static_cast<const char*>(object) + at);
+    };
+    for (const auto& child : node.Children()) {
+        if (child->IsActive()) prefetch(child.get(), sizeof(Node));
+    }
+    for (const auto& child : node.Children()) {
+        if (!child->IsActive()) continue;
+        __builtin_prefetch(child->Children().data());
+        for (const auto& component : child->Components()) prefetch(component.get(), sizeof(Drawable));
+    }
+}
+
+}  // namespace
+
+Placement Placement::Of(const Node& node) {
+    Placement placement = node.Parent() ? Of(*node.Parent()) : Placement{};
+    EnterNode(placement, node);
+    for (const auto& component : node.Components()) {
+        if (component->IsEnabled()) EnterComponent(placement, *component);
+    }
+    return placement;
+}
+
+bool Placement::IsDrawnBy(const Camera* viewer) const {
+    if (route == Route::ByLayer) return viewer && viewer->Sees(layer);
+    return viewer == (route == Route::OwnCamera ? camera : nullptr);
+}
+
+Affine Placement::WorldToScreen(const Camera* viewer) const {
+    // An overlay inside a camera's canvas is drawn last, but lies where that camera sees it.
+    if (const Camera* through = viewer ? viewer : camera) return through->WorldToScreen();
+    const float scale = CanvasPixelsPerUnit();
+    return {{scale, 0}, {0, scale}, World::Current().ScreenSize() * 0.5f};
+}
+
+Rect Placement::ScreenClip(const Affine& worldToScreen) const {
+    const Rect screen{{}, World::Current().ScreenSize()};
+    return worldClip ? Intersection(BoundsOf(*worldClip, worldToScreen), screen) : screen;
+}
+
+std::span<const DrawOrder::Pass> DrawOrder::Collect() {
+    _drawables.clear();
+    _masks.clear();
+    _passes.clear();
+
+    const Views& views = Views::Instance();
+    views.FitCanvases();
+    Visit(World::Current().Root(), {});
+    for (const Camera* camera : views.CamerasInOrder()) _passes.push_back(MakePass(camera));
+    _passes.push_back(MakePass(nullptr));
+    return _passes;
+}
+
+DrawOrder::Role DrawOrder::RoleOf(const Component& component) {
+    const auto [entry, isNew] = _roles.try_emplace(&typeid(component), Role::None);
+    if (!isNew) return entry->second;
+    const Component* any = &component;
+    if (dynamic_cast<const Drawable*>(any)) return entry->second = Role::Drawable;
+    if (dynamic_cast<const SpriteMask*>(any)) return entry->second = Role::Mask;
+    const bool places = dynamic_cast<const CanvasGroup*>(any) || dynamic_cast<const Canvas*>(any) ||
+                        dynamic_cast<const RectClip*>(any);
+    return entry->second = places ? Role::Placing : Role::None;
+}
+
+void DrawOrder::Visit(const Node& node, Placement placement) {
+    EnterNode(placement, node);
+    const std::size_t firstDrawable = _drawables.size();
+    for (const auto& component : node.Components()) {
+        if (!component->IsShown()) continue;
+        const Role role = RoleOf(*component);
+        if (role == Role::Drawable) {
+            _drawables.push_back({static_cast<Drawable*>(component.get()), {}});
+        } else if (role == Role::Mask) {
+            auto* mask = static_cast<SpriteMask*>(component.get());
+            if (mask->sprite || !mask->tiles.empty()) _masks.push_back({mask, placement});
+        } else if (role == Role::Placing) {
+            EnterComponent(placement, *component);
+        }
+    }
+    // A group or canvas counts for its node's drawables, even those that were added before it.
+    for (auto& placed : std::span(_drawables).subspan(firstDrawable)) placed.placement = placement;
+
+    PrefetchChildren(node);
+    for (const auto& child : node.Children()) {
+        if (child->IsActive()) Visit(*child, placement);
+    }
+}
+
+DrawOrder::Pass DrawOrder::MakePass(const Camera* camera) const {
+    Pass pass{camera, {}, {}};
+    // Equals stay in the order of their addresses, which is the tree's.
+    std::vector<std::pair<decltype(SortingOf({})), const Placed<Drawable>*>> sorted;
+    for (const auto& placed : _drawables) {
+        if (placed.placement.IsDrawnBy(camera)) sorted.emplace_back(SortingOf(placed), &placed);
+    }
+    std::ranges::sort(sorted);
+    pass.drawables.reserve(sorted.size());
+    for (const auto& entry : sorted) pass.drawables.push_back(entry.second);
+    for (const auto& placed : _masks) {
+        if (placed.placement.IsDrawnBy(camera)) pass.masks.push_back(&placed);
+    }
+    return pass;
+}
+
+}  // namespace gh

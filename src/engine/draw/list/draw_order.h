@@ -1,0 +1,76 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <typeinfo>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/draw/list/draw_list.h"
+
+namespace gh {
+
+class Camera;
+class Canvas;
+class SpriteMask;
+
+// What a node has from its ancestors and from its own canvas, group and clip.
+struct Placement {
+    enum class Route {
+        ByLayer,     // every camera that sees the node's layer
+        OwnCamera,   // `camera` alone
+        Cameraless,  // after the cameras
+        Overlay,     // after even those
+    };
+
+    static Placement Of(const Node& node);
+    // A null camera stands for the pass after all cameras.
+    bool IsDrawnBy(const Camera* viewer) const;
+    // Scaled to nothing.
+    bool IsFlat() const { return toWorld.xAxis.x * toWorld.yAxis.y == toWorld.xAxis.y * toWorld.yAxis.x; }
+    Affine WorldToScreen(const Camera* viewer) const;
+    // On the screen, and never beyond it.
+    Rect ScreenClip(const Affine& worldToScreen) const;
+
+    Affine toWorld;
+    std::optional<Rect> worldClip;
+    const Canvas* canvas = nullptr;
+    const Camera* camera = nullptr;
+    Route route = Route::ByLayer;
+    int layer = 0;
+    float alpha = 1;
+    bool blocksRaycasts = true;
+};
+
+// Everything that is shown, in the order of drawing. Drawing and hit tests both follow it, so they agree.
+class DrawOrder {
+public:
+    template <class T>
+    struct Placed {
+        T* component;
+        Placement placement;
+    };
+    struct Pass {
+        const Camera* camera;  // null for the last pass
+        std::vector<const Placed<Drawable>*> drawables;
+        std::vector<const Placed<SpriteMask>*> masks;
+    };
+
+    // Of the current world. They hold until the tree changes or this is called again.
+    std::span<const Pass> Collect();
+
+private:
+    enum class Role { None, Drawable, Mask, Placing };
+
+    Role RoleOf(const Component& component);
+    void Visit(const Node& node, Placement placement);
+    Pass MakePass(const Camera* camera) const;
+
+    std::vector<Placed<Drawable>> _drawables;
+    std::vector<Placed<SpriteMask>> _masks;
+    std::vector<Pass> _passes;
+    // Remembered, because a cast that fails compares the names of types.
+    std::unordered_map<const std::type_info*, Role> _roles;
+};
+
+}  // namespace gh

@@ -11,7 +11,7 @@ namespace {
 constexpr float kPhoneLeft = 120;
 constexpr float kPhoneRight = 840;
 // Of a piece's width, what a phone may cut away at the sides.
-constexpr float kMostCutAway = 0.15f;
+constexpr float kMostCutAway = 1.0f / 7;
 
 bool IsPiece(std::string_view sprite) {
     return !sprite.ends_with("_icon") && sprite.find("_coll_") == std::string_view::npos;

@@ -79,7 +79,7 @@ ScreenMain: anchor=fill
             Number: use=Kit/Body font=46 pos=0,-7 size=124,54
               + Text wrap=false
           // What the streak puts on the board of the next stage.
-          Streak: use=Play/StreakBox anchor=top-left pos=52,-6 size=96,88 rotation=-10
+          Streak: use=Play/StreakBox anchor=top-left pos=46,10 size=90,82 rotation=-10
             + WinningStreakGiftBox
           Nudge: use=Main/Nudge active=false
   HousingUI: anchor=fill-bottom pivot=0.5,0 size=0,180 active=false

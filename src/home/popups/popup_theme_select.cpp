@@ -36,9 +36,7 @@ void PopupThemeSelect::Declare(Declaration<PopupThemeSelect>& d) {
 GH_COMPONENT(PopupThemeSelect);
 
 void PopupThemeSelect::OnShown() {
-    InputManager::Instance().keyEvent.Add(this, [this](Key key) {
-        if (key == Key::Space || key == Key::Return) AcceptTheme();
-    });
+    InputManager::Instance().AddConfirmKeys(this, [this] { AcceptTheme(); });
 }
 
 void PopupThemeSelect::OnHidden() {

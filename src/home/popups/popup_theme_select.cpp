@@ -99,8 +99,7 @@ Routine PopupThemeSelect::Accept() {
     co_await Until([this] { return IsOnTop(); });
     // Finishing writes the new theme into the profile, so only then is there something to upload.
     Finish();
-    PlayerInfo::Instance().CloudSave(/*isVisiblePopup=*/false, /*isSaveItems=*/true, /*isSaveHousing=*/true,
-                                     /*isSaveOthers=*/false);
+    PlayerInfo::Instance().CloudSave({.items = true, .housing = true});
 }
 
 void PopupThemeSelect::Cancel() {

@@ -48,7 +48,7 @@ void ClearStage(PlayerInfo& player) {
     std::erase_if(rewards,
                   [](const RewardInfo& slot) { return slot.RewardId == InGameTable::BlockBreakPoint; });
     GrantClear(rewards, redBlocks, /*isClockTrusted=*/true, /*safeboxMultiple=*/3);
-    player.CloudSave(false, false, false, true);
+    player.CloudSave({.others = true});
 }
 
 void MoveToStage(PlayerInfo& player, int number) {

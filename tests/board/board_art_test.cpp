@@ -1,4 +1,5 @@
 #include "board/objects/qel_particle.h"
+#include "engine/draw/drawables/sprite_renderer.h"
 #include "engine/draw/render/renderer.h"
 #include "engine/effects/particle_system.h"
 #include "engine/template/template.h"
@@ -66,6 +67,37 @@ TEST_F(BoardArt, EachEffectIsOfItsOwnKindAndOnlyALookLastsForever) {
         EXPECT_EQ(system->IsAlive(), isSpecial || type == Output || type == GloveDownAnimation);
         effect->GetNode().Destroy();
     }
+}
+
+// The bin hides its own picture while it throws, and its throw must stand in for it all that time.
+TEST_F(BoardArt, ABinStaysInSightWhileItThrows) {
+    Load("map: S W y # # # # # # / # # # # # # # # # / r r g r # b b y b ; spawners none");
+    const QelCell& cell = Stage().CellAt({1, 2});
+    const auto drawsBin = [&](const Node& node) {
+        const auto isBin = [](const Sprite& sprite) { return sprite.Name() == "trash_can"; };
+        for (const Ref<SpriteRenderer>& picture : node.GetAllInTree<SpriteRenderer>()) {
+            if (picture->GetNode().IsActiveInTree() && isBin(picture->sprite)) return true;
+        }
+        for (const Ref<ParticleSystem>& system : node.GetAllInTree<ParticleSystem>()) {
+            if (system->GetNode().IsActiveInTree() && system->IsAlive() &&
+                std::ranges::any_of(system->sprites, isBin))
+                return true;
+        }
+        return false;
+    };
+    int framesHidden = 0;
+    bool threw = false;
+    harness.onFrame = [&] {
+        const QelGO* bin = cell.Find(QelGOType::TrashCan);
+        ASSERT_NE(bin, nullptr);
+        if (!drawsBin(bin->GetNode())) ++framesHidden;
+        threw = threw || cell.Neighbour(CellIndex::Right)->IsConatinObjectType(QelGOType::Can);
+    };
+
+    harness.Play({{3, 0}, CellIndex::Left});
+
+    EXPECT_TRUE(threw);
+    EXPECT_EQ(framesHidden, 0);
 }
 
 }  // namespace

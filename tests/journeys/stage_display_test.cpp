@@ -19,13 +19,9 @@ protected:
                                      head));
     }
     void SetDifficulty(int level, std::string_view rewards = "10000,70") const {
-        std::string table = "header\nheader\n";
-        for (int stage = 1; stage <= 150; ++stage) {
-            table += fmt::format("{},{},{}", stage, level, rewards);
-            for (int slot = 1; slot < 8; ++slot) table += ",1000,-1";
-            table += '\n';
-        }
-        overlay.Write("Data/Stage.csv", table);
+        std::string slots(rewards);
+        for (int slot = 1; slot < 8; ++slot) slots += ",1000,-1";
+        SetStageTable(level, slots);
     }
 
     static bool ShowsPicture(std::string_view start) {

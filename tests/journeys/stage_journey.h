@@ -18,6 +18,13 @@ protected:
         overlay.Write(fmt::format("MapData/{}", number), std::string(file.begin(), file.end()));
     }
 
+    // Gives every stage of Data/Stage.csv that difficulty and those reward slots ("10000,70,1000,-1,...").
+    void SetStageTable(int level, std::string_view slots) const {
+        std::string table = "header\nheader\n";
+        for (int stage = 1; stage <= 150; ++stage) table += fmt::format("{},{},{}\n", stage, level, slots);
+        overlay.Write("Data/Stage.csv", table);
+    }
+
     // Starts the game afresh on that stage, as a player who has seen every tutorial and the house.
     void Load(int number, const nlohmann::json& changes = nlohmann::json::object()) {
         Quit();

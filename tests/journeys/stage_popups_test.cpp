@@ -31,11 +31,7 @@ protected:
     StagePopups() { SetRewards("10000,70,10001,2,10002,1,10003,20,10004,4,1001,6,2001,7,1000,-1"); }
 
     // Makes every stage a hard one with these eight slots.
-    void SetRewards(std::string_view slots) {
-        std::string table = "header\nheader\n";
-        for (int stage = 1; stage <= 150; ++stage) table += fmt::format("{},1,{}\n", stage, slots);
-        overlay.Write("Data/Stage.csv", table);
-    }
+    void SetRewards(std::string_view slots) const { SetStageTable(1, slots); }
 
     // Makes that stage and the next one a board on which MatchThreeReds works, and starts it.
     void Arrive(std::string_view goals, std::string_view profile = "{}", int moves = 1, int stage = kStage) {

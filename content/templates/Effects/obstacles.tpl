@@ -55,9 +55,13 @@ MailboxHit:
   Ring: use=Effects/Pieces/Ring tint=#ffe9b0
   Sparks: use=Effects/Pieces/Sparks
 
+// The bin's own picture is hidden while it throws, for as long as the turn engine waits on it: it jolts in its place.
 TrashCan:
-  + ParticleSystem lifetime=0.5
+  + ParticleSystem lifetime=0.55
   + QelParticle _type=TrashCan _runningOffTime=0.1
+  Jolt:
+    + ParticleSystem sprite=block/trash_can lifetime=0.55 scaleX=[0:1 0.15:1.14 0.3:0.92 0.45:1.06 0.6:1 1:1]
+        scaleY=[0:1 0.15:0.82 0.3:1.14 0.45:0.96 0.6:1 1:1] sortingOrder=9
   Dust: use=Effects/Pieces/Dust tint=#b8d8c4 count=4 pos=0,22
 
 // A lamp or a spoon is collected.

@@ -330,6 +330,17 @@ public:
     // --- The cloud copy
 
     void CloudSave(bool isVisiblePopup, bool isSaveItems, bool isSaveHousing, bool isSaveOthers);
+    // The same, with the records named at the call: CloudSave({.items = true, .others = true}).
+    struct CloudUpload {
+        bool items = false;
+        bool housing = false;
+        bool others = false;
+        // Tells the player how the upload went.
+        bool showResult = false;
+    };
+    void CloudSave(const CloudUpload& upload) {
+        CloudSave(upload.showResult, upload.items, upload.housing, upload.others);
+    }
     // Applies each record that is at least as new as the profile was, and saves.
     void ParseCloudSave(const CloudRecords& userData);
     std::string CloudSaveItems() const;

@@ -164,8 +164,7 @@ void PopupFurnitureBuy::BuyFurniture() {
     }
     const bool isNewestRoom = player.HousingRoomIndex() >= player.HousingOpenRoomIndex();
     if (isNewestRoom && house.GetRoomCompletePercent(house.CurrentRoomId()) >= 1) CompleteRoom();
-    player.CloudSave(/*isVisiblePopup=*/false, /*isSaveItems=*/true, /*isSaveHousing=*/true,
-                     /*isSaveOthers=*/false);
+    player.CloudSave({.items = true, .housing = true});
     if (GameManager::Instance().IsTutorial) AdvanceTutorial();
     StartRoutine(ClosingRoutine(furniture.IsTrash));
 }

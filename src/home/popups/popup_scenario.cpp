@@ -74,9 +74,7 @@ std::array<PopupScenario::Slot, 4> PopupScenario::Slots() const {
 }
 
 void PopupScenario::OnShown() {
-    InputManager::Instance().keyEvent.Add(this, [this](Key key) {
-        if (key == Key::Space || key == Key::Return) NextScript();
-    });
+    InputManager::Instance().AddConfirmKeys(this, [this] { NextScript(); });
     _isSlide = true;
     _isSkip = false;
     _txtScript->SetText("");

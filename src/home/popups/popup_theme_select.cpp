@@ -36,9 +36,7 @@ void PopupThemeSelect::Declare(Declaration<PopupThemeSelect>& d) {
 GH_COMPONENT(PopupThemeSelect);
 
 void PopupThemeSelect::OnShown() {
-    InputManager::Instance().keyEvent.Add(this, [this](Key key) {
-        if (key == Key::Space || key == Key::Return) AcceptTheme();
-    });
+    InputManager::Instance().AddConfirmKeys(this, [this] { AcceptTheme(); });
 }
 
 void PopupThemeSelect::OnHidden() {
@@ -101,8 +99,7 @@ Routine PopupThemeSelect::Accept() {
     co_await Until([this] { return IsOnTop(); });
     // Finishing writes the new theme into the profile, so only then is there something to upload.
     Finish();
-    PlayerInfo::Instance().CloudSave(/*isVisiblePopup=*/false, /*isSaveItems=*/true, /*isSaveHousing=*/true,
-                                     /*isSaveOthers=*/false);
+    PlayerInfo::Instance().CloudSave({.items = true, .housing = true});
 }
 
 void PopupThemeSelect::Cancel() {

@@ -88,7 +88,7 @@ void PopupAttendance::ReceiveReward() {
     player.AddReward(reward);
     player.SetAttendanceIndex(day + 1);
     player.SetAttendanceDay(Today());
-    player.CloudSave(false, true, true, true);
+    player.CloudSave({.items = true, .housing = true, .others = true});
 
     if (PlayerInfo::IsBundleItem(reward.RewardId)) {
         game.Rewards.push({reward});

@@ -63,7 +63,7 @@ Routine ScreenMain::Effect() {
     co_await Until([this] { return !_eftStar->IsEffectPlaying; });
 
     game.IsMainLoadFinish = true;
-    player.CloudSave(false, true, true, true);
+    player.CloudSave({.items = true, .housing = true, .others = true});
     if (!std::exchange(game.IsTwkPortalShow, true))
         UIManager::Instance().ShowPopup(UIScreens::POPUP_TWK, true);
     _goTouchBlock->SetActive(false);

@@ -74,7 +74,7 @@ void ScreenMain::SetRankReward() {
         WeeklyRewards(GameManager::Instance()._LeaderboardData.PreviousRank);
     if (!rewards.empty()) SetReward(rewards, true);
     PlayerInfo::Instance().SetIsRankReset(false);
-    PlayerInfo::Instance().CloudSave(false, true, false, true);
+    PlayerInfo::Instance().CloudSave({.items = true, .others = true});
 }
 
 }  // namespace gh

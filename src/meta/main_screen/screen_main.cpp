@@ -230,7 +230,7 @@ void ScreenMain::HideHousingEdit(bool isInappPopupAble) {
     GameManager::Instance().IsInappPopupAble = isInappPopupAble;
     _housing->SetIconDisplayType(Housing::IconDisplayType::None);
     SetEditMode(false);
-    PlayerInfo::Instance().CloudSave(false, true, true, true);
+    PlayerInfo::Instance().CloudSave({.items = true, .housing = true, .others = true});
 }
 
 Routine ScreenMain::OpenRoomRoutine() {

@@ -17,9 +17,7 @@ GH_COMPONENT(PopupPurchaseSuccess);
 
 void PopupPurchaseSuccess::OnShown() {
     SoundManager::PlaySound(_soundPopup);
-    InputManager::Instance().keyEvent.Add(this, [this](Key key) {
-        if (key == Key::Space || key == Key::Return) Close();
-    });
+    InputManager::Instance().AddConfirmKeys(this, [this] { Close(); });
 }
 
 void PopupPurchaseSuccess::OnHidden() {

@@ -53,7 +53,7 @@ void LogPackage(std::string_view event, std::string_view verb, int variant) {
 
 void GrantShopPackage(const ShopData& row) {
     Credit(row.Gold, row.Rewards);
-    PlayerInfo::Instance().CloudSave(false, true, false, false);
+    PlayerInfo::Instance().CloudSave({.items = true});
     Present(WithGold(row.Gold, RewardSource::Shop, row.Rewards));
     if (row.Id >= 7 && row.Id <= 12) {
         LogPackage("GoldPackage", "", row.Id - 6);
@@ -63,7 +63,7 @@ void GrantShopPackage(const ShopData& row) {
 }
 
 void FinishOffer(const TimePackage& package, int variant) {
-    PlayerInfo::Instance().CloudSave(false, true, false, true);
+    PlayerInfo::Instance().CloudSave({.items = true, .others = true});
     Present(WithGold(package.Gold, RewardSource::TimePackage, package.Rewards));
     LogPackage("EventPackage", "Buy", variant);
 }
@@ -86,7 +86,7 @@ void GrantGoldPass() {
     player.SetIsPurchased(true);
     player.SetIsGoldPassEnabled(true);
     LogPurchase();
-    player.CloudSave(false, false, false, true);
+    player.CloudSave({.others = true});
 }
 
 void GrantSafebox(const SafeboxData& box) {
@@ -97,7 +97,7 @@ void GrantSafebox(const SafeboxData& box) {
     player.SetSafeboxGold(0);
     player.SetSafeboxLimitTime(-1);
     player.SetSafeboxScore(Saturate(std::int64_t{player.SafeboxScore()} + box.BuyScore));
-    player.CloudSave(false, true, false, true);
+    player.CloudSave({.items = true, .others = true});
 
     const int picture =
         gold >= box.MaxGold ? ConstantData::ITEM_SAFEBOX_FULL : ConstantData::ITEM_SAFEBOX_HALF;

@@ -80,9 +80,7 @@ void RewardPanel::Declare(Declaration<RewardPanel>& d) {
 GH_COMPONENT(RewardPanel);
 
 void RewardPanel::OnShown() {
-    InputManager::Instance().keyEvent.Add(this, [this](Key key) {
-        if (key == Key::Space || key == Key::Return) GetReward();
-    });
+    InputManager::Instance().AddConfirmKeys(this, [this] { GetReward(); });
     _txtTapText->SetText(XmlLocalization::GetValue(SupportTools::IsGPGPlatform() ? TEXT_TYPE::CLICK_AND_GET
                                                                                  : TEXT_TYPE::TOUCH_AND_GET));
 }

@@ -71,7 +71,7 @@ void PopupStarShop::AcceptBuy() {
     player.AddReward({_buyProductInfo.RewardKey, _buyProductInfo.Count});
     player.SetStar(player.Star() - _buyProductInfo.Price);
     player.SetDisplayStar(player.Star());
-    player.CloudSave(false, true, false, false);
+    player.CloudSave({.items = true});
     CloseBuyPopup();
     PopupAlert::Show(PopupAlert::PopupType::StarShopPurchaseSuccess);
 }

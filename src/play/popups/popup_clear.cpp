@@ -50,7 +50,7 @@ GH_COMPONENT(PopupClear);
 void PopupClear::SetExtraValue(int, int) {
     SoundManager::PlaySound(_acStar);
     if (!IsLevelTest()) GrantStageClear(RedBlocksDestroyed());
-    PlayerInfo::Instance().CloudSave(false, true, false, true);
+    PlayerInfo::Instance().CloudSave({.items = true, .others = true});
 }
 
 void PopupClear::OnStarted() {

@@ -152,7 +152,7 @@ void PopupMoveMore::OnClickMoveMoreButton() {
         player.SetDisplayGold(player.Gold());
         Deliver();
     }
-    player.CloudSave(false, true, false, false);
+    player.CloudSave({.items = true});
 }
 
 void PopupMoveMore::Deliver() {

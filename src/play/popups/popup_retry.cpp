@@ -143,7 +143,7 @@ int PopupRetry::CountLoss() {
     PlayerInfo& player = PlayerInfo::Instance();
     // Losses in a row count down below zero.
     if (IsStreakCounted()) player.SetInGameWinStreakNum(streak > 0 ? 0 : Saturate(std::int64_t{streak} - 1));
-    player.CloudSave(false, true, false, true);
+    player.CloudSave({.items = true, .others = true});
     return std::max(streak, 0);
 }
 

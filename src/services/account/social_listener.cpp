@@ -154,7 +154,7 @@ void SocialListener::OnPlayFabSignInSuccess(const LoginResult& result) {
     SwitchProfileTo(result.playerId);
     player.ParseCloudSave(result.userData);
     PlayFabManager::Instance().AllowUploads();
-    player.CloudSave(false, true, true, true);
+    player.CloudSave({.items = true, .housing = true, .others = true});
     // The room on show would otherwise go on selling pieces that are owned by now.
     _isChangedData = !IsRoomBundleLoaded() || player.InGameStageNum() != stageBefore ||
                      player.HousingData() != houseBefore;

@@ -58,7 +58,7 @@ void PlayFabListener::OnGetMyLeaderboardFailed(const BackendError&) {
 
 void PlayFabListener::SubmitLeaderboardSuccess() {
     PlayerInfo::Instance().SetWeeklyRankScore(QelPlayfabManager::Instance().Score());
-    PlayerInfo::Instance().CloudSave(false, false, false, true);
+    PlayerInfo::Instance().CloudSave({.others = true});
     QelPlayfabManager::Instance().IsLoading = false;
 }
 

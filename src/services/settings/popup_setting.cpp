@@ -231,7 +231,7 @@ void PopupSetting::SetNickname() {
 
 void PopupSetting::SaveData() {
     Click();
-    PlayerInfo::Instance().CloudSave(true, true, true, true);
+    PlayerInfo::Instance().CloudSave({.items = true, .housing = true, .others = true, .showResult = true});
 }
 
 void PopupSetting::LinkGoogle() {

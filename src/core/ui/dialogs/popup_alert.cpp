@@ -74,7 +74,7 @@ void KeepWinStreak() {
     if (streak == 0 || player.InGameWinStreakNum() == streak) return;
     player.SetInGameWinStreakNum(streak);
     const CloudStorage* cloud = World::Current().FindService<CloudStorage>();
-    if (cloud && cloud->IsSignedIn() && IsServerClockConnected()) player.CloudSave(false, false, false, true);
+    if (cloud && cloud->IsSignedIn() && IsServerClockConnected()) player.CloudSave({.others = true});
 }
 
 }  // namespace

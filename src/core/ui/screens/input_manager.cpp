@@ -18,6 +18,12 @@ void InputManager::OnCreated() {
     KeepAsOnlyInstance();
 }
 
+void InputManager::AddConfirmKeys(const Object* listener, std::function<void()> confirm) {
+    keyEvent.Add(listener, [confirm = std::move(confirm)](Key key) {
+        if (key == Key::Space || key == Key::Return) confirm();
+    });
+}
+
 void InputManager::OnStep() {
     if (Find() != this) return;
     const Input& input = Input::Instance();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "core/objects/manager.h"
 #include "engine/input/input.h"
 
@@ -11,6 +13,10 @@ class InputManager final : public Manager<InputManager> {
 public:
     // keyEvent.Add(this, ...) when shown and keyEvent.Remove(this) when hidden.
     Signal<Key> keyEvent;
+
+    // Space and Return call `confirm`, as a click on the popup's main button would. It joins keyEvent, so
+    // keyEvent.Remove(listener) ends it.
+    void AddConfirmKeys(const Object* listener, std::function<void()> confirm);
 
 private:
     void OnCreated() override;

@@ -29,9 +29,9 @@ void StreakPopup::Declare(Declaration<StreakPopup>& d) {
 
 void StreakPopup::OnShown() {
     _isLeaving = false;
-    InputManager::Instance().keyEvent.Add(this, [this](Key key) {
+    InputManager::Instance().AddConfirmKeys(this, [this] {
         // A help page or the review request may lie above this popup without hiding it.
-        if (IsOnTop() && (key == Key::Space || key == Key::Return)) OnClickMainButton();
+        if (IsOnTop()) OnClickMainButton();
     });
 }
 

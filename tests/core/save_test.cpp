@@ -168,6 +168,21 @@ TEST_F(Saves, AnOlderDocumentIsIgnoredAndAnUnsoundRaceIsNone) {
     EXPECT_TRUE(Player().IsGoldPassFreeReward(1));
 }
 
+// Every save holds the race, so one without it has none; a record may come from before the race began.
+TEST_F(Saves, ARaceIsEndedByADocumentWithoutItButNotByARecord) {
+    const auto inCloud = [](int value) { return Conversion::BytesToString(Conversion::IntToBytes(value)); };
+    Player().SetRaceEvent();
+    const std::string others = fmt::format(R"({{"save_version":"{}","safebox_gold":"{}"}})",
+                                           inCloud(Player().saveVersion()), inCloud(9));
+    Player().ParseCloudSave({{"others", SealCloudRecord(others)}});
+    EXPECT_EQ(Player().SafeboxGold(), 9);
+    EXPECT_TRUE(Player().IsRaceEventEnabled());
+
+    EXPECT_TRUE(Player().JsonParse(fmt::format(R"({{"save_version":{}}})", Player().saveVersion())));
+    EXPECT_FALSE(Player().IsRaceEventEnabled());
+    EXPECT_EQ(Player().SafeboxGold(), 9);
+}
+
 TEST_F(Saves, AWriteThatFailsAtAnyByteLosesNothingAndIsTriedAgain) {
     Player().SetUserId("first");
     Player().SetGold(1);

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "tests/board/random_stage.h"
 #include "tests/board/stage_world.h"
 #include "tools/stage_compiler/stage_compiler.h"
@@ -220,6 +222,22 @@ TEST(SpawnWeights, RandomSlotsTakeFreeColoursButTheLast) {
         ChooseRandomColours(slots, random);
         EXPECT_THAT(std::span(slots).last(2), ElementsAre(JEWELRY_4, JEWELRY_5));
     }
+
+    // The make slot's colour is left to the falling colours as well.
+    bool isThreeDrawn = false;
+    for (int seed = 0; seed < 20; ++seed) {
+        Random random(seed);
+        BySlot<ADD_JEWELRY_TYPE> slots;
+        slots.fill(JEWELRY_RANDOM);
+        slots.back() = JEWELRY_3;
+        ChooseRandomColours(slots, random);
+        EXPECT_EQ(slots.back(), JEWELRY_3);
+        const std::set<ADD_JEWELRY_TYPE> drawn(slots.begin(), slots.begin() + kMakeSlot);
+        EXPECT_EQ(drawn.size(), 5u);
+        EXPECT_LE(*drawn.rbegin(), JEWELRY_5);
+        isThreeDrawn |= drawn.contains(JEWELRY_3);
+    }
+    EXPECT_TRUE(isThreeDrawn);
 }
 
 TEST(SpawnWeights, AreCappedAndFavourWhatWasDestroyed) {

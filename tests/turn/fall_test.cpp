@@ -1,3 +1,4 @@
+#include "engine/animation/keyframes/animator.h"
 #include "tests/board/stage_world.h"
 #include "turn/rules/fall_calculation.h"
 
@@ -121,6 +122,49 @@ TEST(FallCalculation, APassMovesEachObjectOneStep) {
     fall.RunPass();
     EXPECT_TRUE(fall.Moves().empty());
     EXPECT_EQ(fall.Landed().count(), 4u);
+}
+
+TEST(FallCalculation, TheMakeSlotMakesWhatItHolds) {
+    using enum ADD_JEWELRY_TYPE;
+    const std::tuple<ADD_JEWELRY_TYPE, QelGOType, int> cases[] = {
+        {MIRROR, QelGOType::Lamp, 0},
+        {EGG0, QelGOType::TeddyBear, 0},
+        {EGG1, QelGOType::TeddyBear, 1},
+        {JEWELRY_2, QelGOType::Puzzle, kMakeSlot},
+    };
+    for (const auto& [slot, type, level] : cases) {
+        FallCalculation::Board board;
+        for (int y = 0; y < 3; ++y) board[CellIndex(0, y).GetIndex()].isVisible = true;
+        board[CellIndex(0, 2).GetIndex()].isSpawner = true;
+        FallCalculation fall(board);
+        fall.supply.weights = SpawnWeights(StageInfo{.JewelryRates = {0, 0, 0, 0, 0, 16}});
+        fall.supply.makeSlot = slot;
+        fall.supply.makeNum = 2;
+        for (int pass = 0; pass < 3; ++pass) {
+            fall.RunPass();
+            const FallMove& made = fall.Moves().back();
+            EXPECT_EQ(made.way == FallMove::Way::New, pass < 2);
+            if (pass < 2) EXPECT_TRUE(made.type == type && made.level == level) << ToInt(slot);
+        }
+        // With nothing left to make and no colour to draw, the spawner is done with.
+        EXPECT_EQ(fall.supply.makeNum, 0);
+        fall.RunPass();
+        EXPECT_TRUE(fall.Moves().empty());
+    }
+}
+
+TEST_F(Falls, AnObjectLandsOnlyWhereItComesToRest) {
+    Load("map: r / _ / _ / B ; spawners none");
+    const Ref<QelGO> jewel = Cell(0, 3).Jewel();
+    const Animator& motion = *jewel->GetNode().Find("Body")->Get<Animator>();
+    std::vector<Vec2> landings;
+    std::string last;
+    harness.onFrame = [&] {
+        if (motion.StateName() == "Land" && last != "Land") landings.push_back(jewel->Position());
+        last = motion.StateName();
+    };
+    harness.Play(HammerOnBox());
+    EXPECT_THAT(landings, ElementsAre(Stage().GetBlockPosition({0, 0})));
 }
 
 class FallThreads : public Falls {

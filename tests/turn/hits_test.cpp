@@ -76,15 +76,23 @@ TEST_F(Hits, Shapes) {
     });
 }
 
-TEST_F(Hits, NoSpecialIsMadeOnAChainedCell) {
-    // The fall moves nothing, so any cell of the standing four could be chosen.
-    for (int run = 0; run < 12; ++run) {
-        Start("r+x r+x r r+x # g");
-        Play(Use(ITEM_HAMMER, 5, 0));
-        const auto second =
-            std::ranges::find(moments.begin() + 1, moments.end(), StageState::BlockMove, &Moment::state);
-        ASSERT_NE(second, moments.end());
-        EXPECT_EQ(second->picture, "r r r| r # _");
+// After an item and its fall, when the board matches again. Each case is played often enough that a cell
+// drawn by chance would show.
+TEST_F(Hits, WhereACascadeMakesItsSpecial) {
+    const HitCase cases[] = {
+        {"where a jewel fell in", "# # r # / r r B r", Use(ITEM_HAMMER, 2, 0), "# # _ # / _ _ r| _"},
+        // The fall moves nothing, so any cell of the standing four could be chosen.
+        {"never on a chained cell", "r+x r+x r r+x # g", Use(ITEM_HAMMER, 5, 0), "r r r| r # _"},
+    };
+    for (const HitCase& c : cases) {
+        for (int run = 0; run < 12; ++run) {
+            Start(c.before);
+            Play(c.move);
+            const auto second =
+                std::ranges::find(moments.begin() + 1, moments.end(), StageState::BlockMove, &Moment::state);
+            ASSERT_NE(second, moments.end()) << c.name;
+            EXPECT_EQ(second->picture, c.after) << c.name;
+        }
     }
 }
 

@@ -1,3 +1,4 @@
+#include "board/objects/qel_particle.h"
 #include "tests/board/stage_world.h"
 
 namespace gh {
@@ -40,6 +41,61 @@ TEST_F(Turns, ASwapThatMatchesNothingGoesBackForFree) {
     EXPECT_THAT(States(), ElementsAre(MatchForSwap, ReverseSwap));
     EXPECT_EQ(Picture(), before);
     EXPECT_EQ(Stage().MoveRetain(), 30);
+}
+
+TEST_F(Turns, TwoSpecialsMeetOnThePartnersCell) {
+    struct Case {
+        const char* map;
+        StageMove move;
+        StageState next;
+        bool meetsOnOneCell;
+    };
+    const Case cases[] = {
+        {"r- g- y", {{0, 0}, CellIndex::Right}, MixBlock, true},
+        {"r| @ y", {{0, 0}, CellIndex::Right}, MixBlock, true},
+        {"r* @ y", {{0, 0}, CellIndex::Right}, MixBlock, true},
+        {"@ @ y", {{0, 0}, CellIndex::Right}, MixBlock, true},
+        {"r- / g*", {{0, 1}, CellIndex::Down}, MixBlock, true},
+        {"r* g* y", {{0, 0}, CellIndex::Right}, MixBlock, false},
+        {"@ r y", {{0, 0}, CellIndex::Right}, MatchForSwap, false},
+        {"r- g y", {{0, 0}, CellIndex::Right}, MatchForSwap, false},
+    };
+    for (const Case& c : cases) {
+        Load(std::string("map: ") + c.map + " ; spawners none");
+        const CellIndex target = c.move.pivot + c.move.direction;
+        const Ref<QelGO> dragged = Cell(c.move.pivot.X(), c.move.pivot.Y()).Jewel();
+        const Ref<QelGO> partner = Cell(target.X(), target.Y()).Jewel();
+        const Vec2 pivotAt = Stage().GetBlockPosition(c.move.pivot);
+        const Vec2 targetAt = Stage().GetBlockPosition(target);
+        std::optional<Vec2> draggedAt, partnerAt;
+        harness.onFrame = [&] {
+            if (draggedAt || Stage().State() != c.next) return;
+            draggedAt = dragged->Position();
+            partnerAt = partner->Position();
+        };
+        harness.Begin(c.move);
+        GetWorld().Step();
+        const QelParticle& effect = *ObjectPoolManager::Instance()
+                                         .ObjectPoolParticle(AnimationType::SwapParticle)
+                                         .RunningObject()
+                                         .back();
+        EXPECT_EQ(effect.GetNode().Rotation(), c.move.direction.X() == 0 ? 90 : 0) << c.map;
+        EXPECT_EQ(effect.GetNode().WorldPosition(), (pivotAt + targetAt) / 2.0f) << c.map;
+        harness.Settle();
+        ASSERT_TRUE(draggedAt) << c.map;
+        EXPECT_EQ(*draggedAt, targetAt) << c.map;
+        EXPECT_EQ(*partnerAt, c.meetsOnOneCell ? targetAt : pivotAt) << c.map;
+    }
+}
+
+TEST_F(Turns, OnlyASwapThatCombinesSpreadsCarpet) {
+    for (const auto& [map, next, carpets] :
+         {std::tuple("r-+c g- y", MixBlock, 2), {"r+c g r r", MatchForSwap, 1}}) {
+        Load(std::string("map: ") + map + " ; spawners none");
+        Play({{0, 0}, CellIndex::Right});
+        const std::string picture = Before(next).picture;
+        EXPECT_EQ(std::ranges::count(picture, 'c'), carpets) << picture;
+    }
 }
 
 TEST_F(Turns, TheLastMoveWinsOrLoses) {

@@ -72,6 +72,8 @@ protected:
 
     void BuyAndStyle(const Furniture& piece, int theme) {
         DragStar();
+        EXPECT_FALSE(Named("PopupFurnitureBuy").Find("Price")->IsActiveInTree())
+            << "a paid price still shows";
         if (!piece.IsTrash) {
             game->UntilPopup("PopupThemeSelect");
             game->Step(30);

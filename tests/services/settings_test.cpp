@@ -1,3 +1,4 @@
+#include "engine/draw/views/screen.h"
 #include "engine/ui/input_field.h"
 #include "services/device/support_tools.h"
 #include "services/ranking/qel_playfab_manager.h"
@@ -30,6 +31,25 @@ protected:
     }
 };
 
+// Signed out, the panel loses two buttons and their row, but keeps the margin around what is left.
+TEST_F(Settings, ThePanelShrinksToTheButtonsThatItShows) {
+    OpenSettings();
+    const auto margins = [] {
+        const Node& panel = *World::Current().FindNode("PopupSetting")->Find("Panel");
+        const Rect page = ScreenRect(*panel.Find("Paper"));
+        const Rect rows = ScreenRect(*panel.Find("Paper/Rows"));
+        return std::tuple{page.size.y, page.Max().y - rows.Max().y, rows.min.y - page.min.y};
+    };
+    const auto [tall, above, below] = margins();
+    PressAndSettle("Signout");
+    const auto [height, top, bottom] = margins();
+    EXPECT_LT(height, tall - 80);
+    EXPECT_NEAR(top, above, 1);
+    EXPECT_NEAR(bottom, below, 1);
+    PressAndSettle("Signin");
+    EXPECT_NEAR(std::get<0>(margins()), tall, 1);
+}
+
 TEST_F(Settings, OffersWhatFitsTheSignInAndTheLanguage) {
     const auto accountButtons = [&] {
         return Offered({"Signin", "Signout", "SaveData", "SetNickname", "Withdrawal", "LinkGoogle"});
@@ -37,7 +57,7 @@ TEST_F(Settings, OffersWhatFitsTheSignInAndTheLanguage) {
     OpenSettings();
     EXPECT_EQ(accountButtons(), "Signout SaveData SetNickname");
     Press("CopyPlayfabId");
-    EXPECT_TRUE(Shows("User ID:" + RecordingDesktop::Instance().clipboard));
+    EXPECT_TRUE(Shows("User ID: " + RecordingDesktop::Instance().clipboard));
     PressAndSettle("Signout");
     EXPECT_EQ(accountButtons(), "Signin");
     PressAndSettle("Signin");

@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/base/numbers.h"
 #include "engine/resources/resources.h"
+#include "engine/window/event_translator.h"
 #include "tools/driver/driver.h"
 
 namespace gh {
@@ -17,6 +18,12 @@ Vec2 ParseSize(const std::string& text) {
     const Vec2 size(ParseInt(sides.front()).value_or(0), ParseInt(sides.back()).value_or(0));
     if (sides.size() != 2 || size.x < 1 || size.y < 1) throw CLI::ValidationError("--size", "expected WxH");
     return size;
+}
+
+// What the game draws in a window of that size: a window wider than the game can fill shows it in its middle.
+Vec2 ScreenOfWindow(const std::string& text) {
+    const Vec2 window = ParseSize(text);
+    return WindowGeometry{.points = window, .pixels = window}.ScreenSize();
 }
 
 // Answers each line of standard input. Gives whether every command was ok.
@@ -52,8 +59,8 @@ int main(int argc, char** argv) try {
     app.add_option("--clock", options.world.clock, "Unix time at the start")->capture_default_str();
     app.add_option("--locale", options.platform.locale, "The device's locale [en_US]");
     app.add_option_function<std::string>(
-        "--size", [&](const std::string& text) { options.world.screenSize = gh::ParseSize(text); },
-        "The screen [720x1280]");
+        "--size", [&](const std::string& text) { options.world.screenSize = gh::ScreenOfWindow(text); },
+        "The window [720x1280]");
     CLI11_PARSE(app, argc, argv);
     options.world.resourceFolders.push_back(gh::Resources::DefaultFolder());
 

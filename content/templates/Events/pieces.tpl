@@ -90,7 +90,8 @@ Lane: size=588,112
     Medal: use=Kit/Picture sprite=events/medal_1 pos=-66,-4
   Prize: use=Kit/Reward anchor=right pos=-52,-2 size=86
     Tap: use=Kit/TapArea click=ShowRank($index)
-  Name: use=Kit/Caption font=32 align=left pos=-84,-30 size=380,50 active=false
+  // On the road between the start and the prize, so that it never covers a racer that has not set off.
+  Name: use=Kit/Caption font=32 pos=40,-26 size=300,50 active=false
     + Text wrap=false outline=5
 
 RankLine: use=Kit/Card size=580,82

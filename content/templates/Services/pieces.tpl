@@ -50,5 +50,5 @@ Terms:
 Language: use=Kit/Card size=264,84
   param text click
   + Button click=$click
-  Label: use=Kit/Body text=$text font=28 align=left anchor=fill margin=66,8,12,14
-    + Text wrap=false
+  // A long name takes two lines rather than shrinking below its neighbours.
+  Label: use=Kit/Body text=$text font=28 align=left anchor=fill margin=66,6,12,10

@@ -55,6 +55,7 @@ GH_COMPONENT(PopupFurnitureBuy);
 
 void PopupFurnitureBuy::OnShown() {
     _imgBuyButton->GetNode().SetActive(!_isPurchased);
+    _goPrice->SetActive(!_isPurchased);
     // Another popup cut in after the piece was paid for: carry on, rather than sell it again.
     const Furniture* bought =
         _isPurchased ? HousingManager::Instance().GetFurnitureData(_selectFurnitureIndex) : nullptr;
@@ -66,6 +67,7 @@ void PopupFurnitureBuy::SetExtraValue(int extra1, int) {
     _selectFurnitureIndex = extra1;
     _isPurchased = false;
     _imgBuyButton->GetNode().SetActive(true);
+    _goPrice->SetActive(true);
     _eftStar->SetActive(false);
     if (const Furniture* furniture = HousingManager::Instance().GetFurnitureData(extra1))
         SetFurnitureData(*furniture);
@@ -152,7 +154,9 @@ void PopupFurnitureBuy::BuyFurniture() {
     PlayerInfo& player = PlayerInfo::Instance();
     const Furniture& furniture = *house.GetFurnitureData(_selectFurnitureIndex);
     _isPurchased = true;
+    // The price goes with the star that paid it, so that nothing seems still to be owed.
     _imgBuyButton->GetNode().SetActive(false);
+    _goPrice->SetActive(false);
     player.SetStar(Saturate(std::int64_t{player.Star()} - furniture.Cost));
     player.SetDisplayStar(player.Star());
 

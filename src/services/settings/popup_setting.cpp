@@ -1,5 +1,7 @@
 #include "services/settings/popup_setting.h"
 
+#include <algorithm>
+
 #include "core/constants/constant_data.h"
 #include "core/constants/deployment.h"
 #include "core/game/developer_access.h"
@@ -14,6 +16,7 @@
 #include "engine/draw/drawables/image.h"
 #include "engine/template/declaration.h"
 #include "engine/text/text.h"
+#include "engine/ui/layout_group.h"
 #include "platform/device/device.h"
 #include "platform/service_settings.h"
 #include "services/account/playfab_deeplink_manager.h"
@@ -32,6 +35,9 @@ using Language = XmlLocalization::Language;
 
 constexpr int kUserIdText = 2210;
 constexpr int kVersionText = 2211;
+
+// Between the page's edge and its rows, above them and below.
+constexpr float kPagePadding = 56;
 
 // A reward server's reply is an amount times this, plus the reward's kind.
 constexpr int kRewardKinds = 1000;
@@ -82,6 +88,8 @@ void PopupSetting::Declare(Declaration<PopupSetting>& d) {
     d.Field("_goRewardPanel", &PopupSetting::_goRewardPanel);
     d.Field("_txtRewardDesc", &PopupSetting::_txtRewardDesc);
     d.Field("_txtRewardOkBtn", &PopupSetting::_txtRewardOkBtn);
+    d.Field("_panel", &PopupSetting::_panel);
+    d.Field("_rows", &PopupSetting::_rows);
 
     d.Handler("SetBgm", &PopupSetting::SetBgm);
     d.Handler("SetEft", &PopupSetting::SetEft);
@@ -110,6 +118,7 @@ void PopupSetting::Declare(Declaration<PopupSetting>& d) {
 GH_COMPONENT(PopupSetting);
 
 void PopupSetting::OnCreated() {
+    _panelHeight = _panel->Size().y;
     _txtUUID->SetPlainText(SupportTools::UUID_SHORT());
     _txtVersion->SetText(XmlLocalization::Format(kVersionText, ApplicationVersion()));
     _goBtnGdpr->SetActive(UmpManager::IsConsentOn());
@@ -205,6 +214,17 @@ void PopupSetting::RefreshLoginBtn() {
     }
     _txtUserId->GetNode().SetActive(backend.isSignin);
     _txtUserId->SetPlainText(XmlLocalization::Format(kUserIdText, backend.PlayFabId));
+    FitPanel();
+}
+
+// Signed out, or on a platform without some links, fewer buttons are shown: the panel shrinks to them, so
+// that no empty band is left on the page.
+void PopupSetting::FitPanel() {
+    _rows->Arrange();
+    const Node* page = _rows->GetNode().Parent();
+    const float frame = _panel->Size().y - page->Size().y;
+    const float height = _rows->GetNode().Size().y + 2 * kPagePadding + frame;
+    _panel->SetSize({_panel->Size().x, std::min(height, _panelHeight)});
 }
 
 void PopupSetting::Signin() {

@@ -8,6 +8,7 @@
 namespace gh {
 
 class Image;
+class LayoutGroup;
 class Text;
 
 // Sound and push switches, the account, gifts, and the links that lead out of the game.
@@ -50,6 +51,7 @@ private:
     void OpenPage(std::string_view setting) const;
     void RefreshToggles();
     void RefreshLoginBtn();
+    void FitPanel();
     void ShowRewardReply(int reply);
 
     Ref<Image> _imgBgm, _imgEft, _imgPush, _imgNightPush;
@@ -63,6 +65,9 @@ private:
     Ref<Node> _goWaitPanel;
     Ref<Node> _goRewardPanel;
     Ref<Text> _txtRewardDesc, _txtRewardOkBtn;
+    Ref<Node> _panel;
+    Ref<LayoutGroup> _rows;
+    float _panelHeight = 0;  // the template's, which has room for every row
 };
 
 }  // namespace gh

@@ -5,11 +5,12 @@ PopupSetting: use=Kit/Popup title=122 height=1070 footer=116
       _goNightPush=NightPush _goBtnNickname=Nickname _goBtnSave=Save _goBtnLinkAccount=Link _goBtnWithDrawal=Withdraw
       _goBtnSignInGamecenter=SignInElsewhere _goBtnSignInGoogle=SignIn _goBtnSignOut=SignOut
       _goReviewShare=Spread _goBtnGdpr=Privacy _goDiscord=Discord _goTwitter=Twitter _goBtnCheat=Cheat
-      _txtUUID=DeviceId _txtUserId=UserId _txtVersion=Version
+      _txtUUID=DeviceId _txtUserId=UserId _txtVersion=Version _panel=Panel _rows=Rows
       _goWaitPanel=Wait _goRewardPanel=Gift _txtRewardDesc=Gift/Message _txtRewardOkBtn=Gift/Ok/Label
   Panel:
     Paper:
       Rows: use=Kit/Column spacing=8 pos=0,-14
+        + LayoutGroup fit=true
         Switches: use=Kit/Row spacing=14 size=560,150
           Music: use=Services/Toggle icon=music text=87 click=SetBgm
           Sound: use=Services/Toggle icon=sound text=88 click=SetEft

@@ -30,6 +30,32 @@ TEST_F(Driving, StateShowsOnlyWhatCanBePressedAndLeavesTheProfileAlone) {
     EXPECT_THAT(Popups(), testing::ElementsAre("PopupQuitApplication"));
 }
 
+TEST_F(Driving, AWideWindowShowsTheGameBetweenBarsAndTakesItsPointsAsTheWindowsOwn) {
+    options.world.screenSize = {576, 768};  // what a window of 1366 x 768 can fill
+    Start();
+    game->SetWindow({1366, 768});
+    for (const char* command : {"until scene TitleScene", "popup PopupQuitApplication 0 0", "step 30"})
+        game->Run(command);
+    const Json state = Json::parse(game->Run("state"));
+    ASSERT_FALSE(state["buttons"].empty());
+    for (const Json& button : state["buttons"])
+        EXPECT_THAT(button["x"].get<int>(), testing::AllOf(testing::Ge(395), testing::Le(971)));
+
+    const TemporaryFolder folder;
+    game->Run("shot " + (folder.Path() / "wide.png").string());
+    const Screenshot framed = WithBars(TakeScreenshot(), 395);
+    EXPECT_EQ(framed.width, 1366);
+    EXPECT_NE(framed.At(10, 400), framed.At(683, 400));
+    EXPECT_EQ(framed.At(10, 400), framed.At(1355, 400));
+    EXPECT_GT(std::filesystem::file_size(folder.Path() / "wide.png"), 0u);
+
+    const auto close = std::ranges::find(state["buttons"], "BackkeyVoid",
+                                         [](const Json& button) { return button["handler"]; });
+    ASSERT_NE(close, state["buttons"].end());
+    game->Run(fmt::format("tap {} {}", (*close)["x"].get<int>(), (*close)["y"].get<int>()));
+    EXPECT_TRUE(Popups().empty());
+}
+
 TEST_F(Driving, ASeedGivesTheSameFramesWhetherOrNotTheyAreDrawn) {
     const auto play = [&](std::uint64_t seed, bool isDrawn) {
         const TemporaryFolder folder;

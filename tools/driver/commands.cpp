@@ -79,9 +79,9 @@ void RunUntil(Driver& driver, Words& words) {
     }
 }
 
-void RunDrag(Driver&, Words& words) {
+void RunDrag(Driver& driver, Words& words) {
     const Vec2 from = words.Point();
-    Drag(from, words.Point());
+    Drag(driver.FromWindow(from), driver.FromWindow(words.Point()));
 }
 
 void RunSwap(Driver& driver, Words& words) {
@@ -108,7 +108,7 @@ struct Command {
 constexpr Command kCommands[] = {
     {"step", [](Driver& driver, Words& words) { driver.Step(words.Count()); }},
     {"until", RunUntil},
-    {"tap", [](Driver&, Words& words) { Tap(words.Point()); }},
+    {"tap", [](Driver& driver, Words& words) { Tap(driver.FromWindow(words.Point())); }},
     {"drag", RunDrag},
     {"click", [](Driver& driver, Words& words) { driver.Click(Trim(words.Rest())); }},
     {"cell", [](Driver& driver, Words& words) { driver.TapCell(words.Cell()); }},
@@ -124,7 +124,7 @@ constexpr Command kCommands[] = {
     {"profile", [](Driver& driver, Words& words) { driver.PatchProfile(words.Rest()); }},
     {"scene", [](Driver& driver, Words& words) { driver.ChangeScene(words.Word()); }},
     {"popup", RunPopup},
-    {"shot", [](Driver&, Words& words) { SaveScreenshot(Trim(words.Rest())); }},
+    {"shot", [](Driver& driver, Words& words) { driver.SaveShot(Trim(words.Rest())); }},
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "core/ui/screens/ui_manager.h"
 #include "engine/base/log.h"
+#include "engine/draw/render/renderer.h"
 #include "engine/draw/views/hit_map.h"
 #include "engine/draw/views/screen.h"
 #include "engine/text/text.h"
@@ -83,6 +84,14 @@ Vec2 FlipScreenPoint(Vec2 point) {
 
 Driver::Driver(GameOptions options)
     : _earlierErrors(LoggedErrorCount()), _game(ForDriving(std::move(options))) {}
+
+void Driver::SetWindow(Vec2 window) {
+    _barWidth = std::max(0.0f, std::floor((window.x - GetWorld().ScreenSize().x) / 2));
+}
+
+void Driver::SaveShot(const std::filesystem::path& png) const {
+    WithBars(TakeScreenshot(), static_cast<int>(_barWidth)).Save(png);
+}
 
 void Driver::Step(int frames) {
     for (int i = 0; i < frames && !GetWorld().IsQuitting(); ++i) GetWorld().Step();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -65,12 +66,22 @@ public:
     int Errors() const;
     std::string State() const;
 
+    // The window that the commands' points and pictures are of. A window wider than the game can fill shows
+    // it in its middle, between bars, as the game's own window does; the game's screen is then that middle
+    // alone.
+    void SetWindow(Vec2 window);
+    Vec2 FromWindow(Vec2 point) const { return {point.x - _barWidth, point.y}; }
+    Vec2 ToWindow(Vec2 point) const { return {point.x + _barWidth, point.y}; }
+    // The frame as the window shows it, bars included.
+    void SaveShot(const std::filesystem::path& png) const;
+
 private:
     std::string StageJson() const;
     void UntilProfileIsLoaded();
     void FetchMissingBundles();
 
     int _earlierErrors;
+    float _barWidth = 0;
     Game _game;
 };
 

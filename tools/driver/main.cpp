@@ -21,8 +21,7 @@ Vec2 ParseSize(const std::string& text) {
 }
 
 // What the game draws in a window of that size: a window wider than the game can fill shows it in its middle.
-Vec2 ScreenOfWindow(const std::string& text) {
-    const Vec2 window = ParseSize(text);
+Vec2 ScreenOfWindow(Vec2 window) {
     return WindowGeometry{.points = window, .pixels = window}.ScreenSize();
 }
 
@@ -51,6 +50,7 @@ bool Serve(Driver& driver) {
 int main(int argc, char** argv) try {
     gh::GameOptions options{.platform = {.dataFolder = gh::DefaultDataFolder(), .grantsRequests = true}};
     CLI::App app("Plays Glimmerholt by commands on standard input, one to a line. See docs/driver.md.");
+    gh::Vec2 window = options.world.screenSize;
     gh::AddPlatformOptions(app, options.platform);
     app.add_flag("--offline", options.platform.isOffline, "Every connection fails, asset packs aside");
     app.add_flag("!--ask", options.platform.grantsRequests, "Show the permission and consent sheets");
@@ -59,12 +59,17 @@ int main(int argc, char** argv) try {
     app.add_option("--clock", options.world.clock, "Unix time at the start")->capture_default_str();
     app.add_option("--locale", options.platform.locale, "The device's locale [en_US]");
     app.add_option_function<std::string>(
-        "--size", [&](const std::string& text) { options.world.screenSize = gh::ScreenOfWindow(text); },
+        "--size",
+        [&](const std::string& text) {
+            window = gh::ParseSize(text);
+            options.world.screenSize = gh::ScreenOfWindow(window);
+        },
         "The window [720x1280]");
     CLI11_PARSE(app, argc, argv);
     options.world.resourceFolders.push_back(gh::Resources::DefaultFolder());
 
     gh::Driver driver(std::move(options));
+    driver.SetWindow(window);
     return gh::Serve(driver) ? 0 : 1;
 } catch (const std::exception& error) {
     gh::LogError("{}", error.what());

@@ -17,10 +17,11 @@ std::string Driver::State() const {
     const CloudStorage* cloud = world.FindService<CloudStorage>();
     Json buttons = Json::array();
     for (const ButtonInfo& button : Buttons()) {
+        const Vec2 point = ToWindow(button.point);
         buttons.push_back({{"path", button.path},
                            {"handler", button.handler},
-                           {"x", static_cast<int>(button.point.x)},
-                           {"y", static_cast<int>(button.point.y)}});
+                           {"x", static_cast<int>(point.x)},
+                           {"y", static_cast<int>(point.y)}});
     }
     const Json state{{"frame", world.Frame()},
                      {"scene", world.SceneName()},

@@ -115,6 +115,24 @@ void SaveScreenshot(const std::filesystem::path& png) {
     TakeScreenshot().Save(png);
 }
 
+Screenshot WithBars(const Screenshot& shot, int barWidth) {
+    if (barWidth <= 0) return shot;
+    Screenshot framed{.width = shot.width + 2 * barWidth, .height = shot.height};
+    framed.rgba.reserve(static_cast<std::size_t>(framed.width) * framed.height * 4);
+    const auto bar = [&] {
+        for (int x = 0; x < barWidth; ++x)
+            framed.rgba.insert(framed.rgba.end(), {kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a});
+    };
+    const std::size_t row = static_cast<std::size_t>(shot.width) * 4;
+    for (int y = 0; y < shot.height; ++y) {
+        bar();
+        const auto first = shot.rgba.begin() + static_cast<std::ptrdiff_t>(y * row);
+        framed.rgba.insert(framed.rgba.end(), first, first + static_cast<std::ptrdiff_t>(row));
+        bar();
+    }
+    return framed;
+}
+
 void Screenshot::Save(const std::filesystem::path& png) {
     const auto surface = OwnOrThrow(
         SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32),

@@ -58,5 +58,7 @@ private:
 // These draw the world as it stands, opening its offscreen renderer at first use. They throw on failure.
 Screenshot TakeScreenshot();
 void SaveScreenshot(const std::filesystem::path& png);
+// The picture as a window shows it with bars of that width at its sides.
+Screenshot WithBars(const Screenshot& shot, int barWidth);
 
 }  // namespace gh

@@ -93,6 +93,13 @@ void PopupRank::ShowTier(int index) {
                                   : TierLabel(tier));
     _leftRewardShowBtn->SetActive(_rankRewardIndex > 0);
     _rightRewardShowBtn->SetActive(_rankRewardIndex < last);
+    SetRankRewardImage();
+}
+
+void PopupRank::SetRankRewardImage() {
+    const auto& tiers = GameManager::Instance().RankRewards();
+    if (_rankRewardIndex < 0 || _rankRewardIndex >= std::ssize(tiers)) return;
+    const GameManager::RankReward& tier = tiers[_rankRewardIndex];
     _rankingGiftBoxImage->sprite = IconOf(tier.RewardID);
 
     const std::vector<RewardInfo>& rewards = PlayerInfo::Instance().GetItemListInBundle(tier.RewardID);

@@ -28,6 +28,8 @@ private:
     std::optional<std::int64_t> Deadline() const override;
     void Fill();
     void ShowTier(int index);
+    // The pictures and amounts of the tier shown.
+    void SetRankRewardImage();
 
     Ref<RankLine> _myRank;
     Ref<RankScroll> _rankScroll;

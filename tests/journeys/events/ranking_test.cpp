@@ -92,7 +92,7 @@ TEST_F(RankingPopup, AnUnrankedPlayerHasNoTierAndTheWeeksEndClosesIt) {
     EXPECT_TRUE(IsShown("RightEdge/Rank/Face/Notice"));
 }
 
-// The tiers pay by their gold: 3000 for the best place, 1000, 500, 250, and 100 for everyone else.
+// The tiers pay by their gold: 400 for the best place, 200, 120, 80, and 40 for everyone else.
 TEST_F(LiveEvents, LastWeeksPlacePaysItsOwnTierAndAnyForEveryoneBeforeIt) {
     const std::string inOrder = "1,1,5021,1\n2,3,5023,1\n3,10,5024,1\n4,100,5025,1\n5,-1,5026,1\n";
     const std::string everyoneFirst = "5,-1,5026,1\n1,1,5021,1\n2,3,5023,1\n3,10,5024,1\n4,100,5025,1\n";

@@ -102,6 +102,21 @@ TEST_F(Tutorials, APressCountsOnlyWhereAMoveIsAskedFor) {
     EXPECT_FALSE(Manager().IsTuto());
 }
 
+TEST_F(Tutorials, ALessonThatTheScreenHasNoWordsForStillRuns) {
+    const std::filesystem::path screen = "Templates/Play/screen.tpl";
+    std::string text = ReadWholeFile(Resources::DefaultFolder() / screen).value();
+    const std::string last = " {Texts=[Say397]}]";
+    ASSERT_NE(text.find(last), std::string::npos);
+    overlay.Write(screen, text.replace(text.find(last), last.size(), "]"));
+
+    EnterUntaught(110, 0);
+    game->UntilSettled();
+    EXPECT_TRUE(Manager().IsTuto());
+    Do("tap 20 700");
+    EXPECT_FALSE(Manager().IsTuto());
+    EXPECT_TRUE(Manager().IsWaitingForMove());
+}
+
 TEST_F(Tutorials, AnItemsLessonGivesWayWhenThereIsNoItem) {
     SetStage(8, "map: g y b g y / y b g y b / b g r b g / r r y g y");
     EnterUntaught(8, 0);

@@ -65,7 +65,9 @@ CellIndex QelStageManager::GetCellIndex(Vec2 worldPoint) const {
 void QelStageManager::OnTouchDown(CellIndex index) {
     const QelCell& cell = _stage->CellAt(index);
     if (!cell.IsVisibleBoard()) return;
-    if (IsTuto() && std::ranges::count(CurrentStep()->Swap, index, &SwapInfo::Index) == 0) return;
+    // A step that asks for a move takes a press only where that move begins; one that only shows takes any.
+    const std::vector<SwapInfo>* listed = IsTuto() ? &CurrentStep()->Swap : nullptr;
+    if (listed && !listed->empty() && std::ranges::count(*listed, index, &SwapInfo::Index) == 0) return;
 
     _touchGO = cell.Jewel();
     if (_touchGO) _touchGO->SetTouchAnimation(true);

@@ -87,6 +87,36 @@ TEST_F(Tutorials, AnItemsLessonAllowsNothingElseAndLightsOnlyItsCell) {
     EXPECT_GT(picture.At(352, 630).g, 2 * picture.At(352 - 76, 630).g);
 }
 
+TEST_F(Tutorials, APressCountsOnlyWhereAMoveIsAskedFor) {
+    EnterUntaught(6, 0);
+    game->Step(20);
+    Do("cell 0 0");
+    EXPECT_FALSE(Manager().IsPressOnBoard());
+    EXPECT_TRUE(Manager().IsTuto());
+
+    // A lesson that only shows the board takes a press anywhere, and goes on at its release.
+    EnterUntaught(10, 0);
+    game->Step(20);
+    Do("cell 4 4");
+    EXPECT_TRUE(Manager().IsPressOnBoard());
+    EXPECT_FALSE(Manager().IsTuto());
+}
+
+TEST_F(Tutorials, ALessonThatTheScreenHasNoWordsForStillRuns) {
+    const std::filesystem::path screen = "Templates/Play/screen.tpl";
+    std::string text = ReadWholeFile(Resources::DefaultFolder() / screen).value();
+    const std::string last = " {Texts=[Say397]}]";
+    ASSERT_NE(text.find(last), std::string::npos);
+    overlay.Write(screen, text.replace(text.find(last), last.size(), "]"));
+
+    EnterUntaught(110, 0);
+    game->UntilSettled();
+    EXPECT_TRUE(Manager().IsTuto());
+    Do("tap 20 700");
+    EXPECT_FALSE(Manager().IsTuto());
+    EXPECT_TRUE(Manager().IsWaitingForMove());
+}
+
 TEST_F(Tutorials, AnItemsLessonGivesWayWhenThereIsNoItem) {
     SetStage(8, "map: g y b g y / y b g y b / b g r b g / r r y g y");
     EnterUntaught(8, 0);

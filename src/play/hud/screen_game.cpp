@@ -214,7 +214,10 @@ void ScreenGame::LiftAboveBackground(Node& bar, bool isLifted) {
 
 void ScreenGame::SetTutoDefault(bool isActive, int index, int level, bool isSetBackGround) {
     if (isSetBackGround) SetActiveItemBackground(isActive);
-    _tutoText.at(index).Texts.at(level)->SetActive(isActive);
+    // A lesson that the template has no words for is still shown, and can still be followed.
+    if (index < 0 || index >= std::ssize(_tutoText)) return;
+    const std::vector<Ref<Node>>& texts = _tutoText[index].Texts;
+    if (level >= 0 && level < std::ssize(texts)) texts[level]->SetActive(isActive);
 }
 
 void ScreenGame::SetTutoUI(TutorialType type, bool isActive) {

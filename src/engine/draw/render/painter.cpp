@@ -110,8 +110,10 @@ void Painter::KeepMask(const Frame& frame, Batches shape, bool isNeeded) {
             std::as_bytes(frame.List().Vertices().subspan(batch.firstVertex, batch.vertexCount));
         key.vertices.insert(key.vertices.end(), bytes.begin(), bytes.end());
     }
+    // Held still, it is known whether it was painted, so one comparison does in most frames.
     const bool isSteady = key == _lastShape;
-    const bool paints = key != _maskKey && (isNeeded || isSteady);
+    const bool isPainted = isSteady ? _isLastShapePainted : key == _maskKey;
+    const bool paints = !isPainted && (isNeeded || isSteady);
     const bool reads = isSteady && (paints || !_coverage);
     if (paints || reads) {
         SDL_Texture* const picture = SDL_GetRenderTarget(_renderer);
@@ -130,6 +132,7 @@ void Painter::KeepMask(const Frame& frame, Batches shape, bool isNeeded) {
         }
         SDL_SetRenderTarget(_renderer, picture);
     }
+    _isLastShapePainted = isPainted || paints;
     _lastShape = std::move(key);
 }
 

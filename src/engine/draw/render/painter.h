@@ -75,6 +75,7 @@ private:
     SdlHandle<SDL_Texture> _mask;
     MaskKey _maskKey;
     MaskKey _lastShape;
+    bool _isLastShapePainted = false;
     std::optional<Coverage> _coverage;  // of the mask that is painted, once it has held still
     std::vector<Piece> _direct;
     std::vector<Piece> _layered;

@@ -102,16 +102,50 @@ void ComeHome(LiveRun& run) {
 }
 
 NamedTimes OpenHomePopups(LiveRun& run) {
-    return OpenEach(
-        run, {{"PopupSetting"},    {"PopupLanguage"},       {"PopupNickName"},    {"PopupShop"},
-              {"PopupStarShop"},   {"PopupCheerUpPackage"}, {"PopupTimePackage"}, {"PopupAttendance"},
-              {"PopupBlockBreak"}, {"PopupGoldpass"},       {"PopupRace"},        {"PopupSafebox"},
-              {"PopupRank"},       {"PopupCareer"},         {"PopupHelp"},        {"PopupReview"},
-              {"PopupTwk"},        {"PopupScenario", 1},    {"PopupRetry", 1},    {"PopupQuitApplication"}});
+    HousingManager& house = HousingManager::Instance();
+    const int lastPiece = house.GetRoomFurnitureList(house.CurrentRoomId())->back();
+    return OpenEach(run, {{"PopupSetting"},
+                          {"PopupLanguage"},
+                          {"PopupNickName"},
+                          {"PopupShop"},
+                          {"PopupStarShop"},
+                          {"PopupCheerUpPackage"},
+                          {"PopupTimePackage"},
+                          {"PopupAttendance"},
+                          {"PopupBlockBreak"},
+                          {"PopupGoldpass"},
+                          {"PopupRace"},
+                          {"PopupRaceFinish"},
+                          {"PopupSafebox"},
+                          {"PopupRank"},
+                          {"PopupCareer"},
+                          {"PopupHelp"},
+                          {"PopupReview"},
+                          {"PopupTwk"},
+                          {"PopupContentAlert"},
+                          {"PopupScenario", 1},
+                          {"PopupFurnitureBuy", lastPiece},
+                          {"PopupThemeSelect", lastPiece},
+                          {"PopupRoomComplete"},
+                          {"PopupRetry", 1},
+                          {"PopupPurchaseSuccess"},
+                          {"PopupAlert"},
+                          {"PopupWithdrawal"},
+                          {"PopupAccountRestore"},
+                          {"PopupLoading"},
+                          {"PopupCheat"},
+                          {"PopupQuitApplication"}});
 }
 
+// Those that end the stage come last.
 NamedTimes OpenStagePopups(LiveRun& run) {
-    return OpenEach(run, {{"PopupInGameSetting"}, {"PopupInGameExit"}, {"PopupMoveMore"}, {"PopupEnd"}});
+    return OpenEach(run, {{"PopupInGameSetting"},
+                          {"PopupInGameExit"},
+                          {"PopupMoveMore"},
+                          {"PopupExtraTutorial"},
+                          {"PopupEnd"},
+                          {"PopupMoveEnd"},
+                          {"PopupClear"}});
 }
 
 FrameTimes Save(LiveRun& run) {

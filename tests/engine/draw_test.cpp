@@ -139,6 +139,54 @@ TEST_F(DrawTest, MasksKeepDrawablesInsideOrOutside) {
     EXPECT_EQ(Picture(), "mmmmmm/gggggg") << "the camera does not see that layer";
 }
 
+// A mask that has held still is read back, so that what it shows whole is drawn straight and what it hides is
+// left out. That must give the picture that the layer gives, whatever the quads' order, overlaps and cuts.
+TEST_F(DrawTest, AMaskThatHoldsStillCutsAsItDidAtFirst) {
+    Resize({64, 32});
+    Node& top = Build(R"(
+  Floor: size=64,32
+    + Image color=#204080
+  Across: pos=-20,4 size=30,8 rotation=10
+    + Image color=#ff000080 maskInteraction=inside
+  Atop: pos=-6,2 size=4,4
+    + Image color=#0000ff maskInteraction=inside
+  Within: pos=18,0 size=8,8
+    + Image color=#00ff00c0 maskInteraction=inside
+  Over: pos=16,2 size=8,8
+    + Image color=#ffffff60 maskInteraction=inside
+  Edge: pos=22,12 size=8,8
+    + Image color=#ffff00 maskInteraction=inside
+  Beyond: pos=-28,-14 size=6,4
+    + Image color=#ff00ff maskInteraction=inside
+  Around: pos=0,-10 size=60,8
+    + Image color=#00ffff90 maskInteraction=outside
+  Turned: rotation=30
+    + SpriteMask
+  Upright: pos=19,0
+    + SpriteMask
+)");
+    top.Find("Turned")->Get<SpriteMask>()->tiles = {{{}, {{-18, -8}, {30, 16}}}};
+    top.Find("Upright")->Get<SpriteMask>()->tiles = {{{}, {{-9, -9}, {18, 24}}}};
+
+    const Screenshot first = TakeScreenshot();
+    const Screenshot steady = TakeScreenshot();
+    ASSERT_EQ(first.rgba.size(), steady.rgba.size());
+    int worst = 0;
+    for (std::size_t i = 0; i < first.rgba.size(); ++i)
+        worst = std::max(worst, std::abs(first.rgba[i] - steady.rgba[i]));
+    EXPECT_LE(worst, 1) << "only rounding may differ where quads overlap";
+    EXPECT_NE(first.At(4, 27), steady.At(4, 5)) << "the scene has something in it";
+
+    top.Find("Turned")->SetRotation(-30);
+    const Screenshot moved = TakeScreenshot();
+    EXPECT_NE(moved.rgba, steady.rgba);
+    const Screenshot movedSteady = TakeScreenshot();
+    worst = 0;
+    for (std::size_t i = 0; i < moved.rgba.size(); ++i)
+        worst = std::max(worst, std::abs(moved.rgba[i] - movedSteady.rgba[i]));
+    EXPECT_LE(worst, 1) << "a mask that moves is read again once it stops";
+}
+
 TEST_F(DrawTest, ClipsNestAndHoldForHitsAndVisibility) {
     Node& top = Build(R"(
   Outer: pos=-10,0 size=40,20

@@ -1,7 +1,10 @@
 #include "core/constants/deployment.h"
 #include "core/texts/xml_localization.h"
+#include "core/ui/ui_manager.h"
+#include "engine/text/text.h"
 #include "meta/purchases/products.h"
 #include "platform/faults.h"
+#include "platform/outside/store.h"
 #include "tests/journeys/main_screen_journey.h"
 
 namespace gh {
@@ -220,6 +223,45 @@ TEST_F(Shop, OpensOnTheFeaturedThreeAndScrollsThroughAll) {
     Press("ShowShop");
     game->Step(30);
     EXPECT_TRUE(game->CanClick("ShowAllShop"));
+}
+
+// The whole list's cards are made over the first frames, so they must come out whole and in order however
+// the popup is left and opened again, and at once when that page is asked for.
+TEST_F(Shop, MakesTheWholeListOnceInOrderEvenWhenClosedBeforeItIsDone) {
+    const auto cards = [] {
+        const auto textOf = [](const Node& card, std::string_view name) {
+            const auto* shelf = card.Find("Shelf");
+            const Node* node = card.Find(name) ? card.Find(name) : shelf ? shelf->Find(name) : nullptr;
+            return node ? node->Get<Text>()->GetText() : "";
+        };
+        std::vector<std::string> prices;
+        const Ref<Node> popup = World::Current().FindNode("PopupShop");
+        for (const auto& card : popup->Find("Panel/Paper/All/Content")->Children())
+            prices.push_back(textOf(*card, "Buy/Label") + " " + textOf(*card, "Amount"));
+        return prices;
+    };
+    std::vector<std::string> expected;
+    GoHome();
+    for (int i = 0; i < Game().GetShopDataCount(); ++i) {
+        const GameManager::ShopData& row = Game().GetShopData(i);
+        expected.push_back(World::Current().Service<Store>().PriceText(row.Pid) + " " +
+                           std::to_string(row.Gold));
+    }
+    ASSERT_GT(expected.size(), 4u);
+
+    UIManager::Instance().ShowPopup("PopupShop");
+    EXPECT_LT(cards().size(), expected.size()) << "not all in the first frame";
+    game->Step(1);
+    UIManager::Instance().CloseAllPopup();
+    game->Step(5);
+    UIManager::Instance().ShowPopup("PopupShop");
+    game->Step(30);
+    EXPECT_EQ(cards(), expected);
+
+    Start();
+    GoHome();
+    UIManager::Instance().ShowPopup("PopupShop", false, 1);
+    EXPECT_EQ(cards(), expected) << "the whole list is asked for at once";
 }
 
 TEST_F(Shop, StarsBuyItemsOnceTheHouseIsDone) {

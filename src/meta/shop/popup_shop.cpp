@@ -1,6 +1,7 @@
 #include "meta/shop/popup_shop.h"
 
 #include <array>
+#include <limits>
 
 #include "core/game/game_manager.h"
 #include "core/profile/player_info.h"
@@ -19,6 +20,8 @@ namespace {
 constexpr std::array kFeaturedIds{5, 6, 12};
 constexpr int kBigCard = 1;
 constexpr int kItemsInRow = 4;
+// The whole list is made while the featured three show, so that its cards do not all fall in one frame.
+constexpr int kCardsAFrame = 2;
 
 }  // namespace
 
@@ -82,17 +85,31 @@ void PopupShop::SetShopButton() {
         for (std::size_t slot = 0; slot < kFeaturedIds.size(); ++slot) {
             if (row.Id == kFeaturedIds[slot]) _panelShop0.at(slot)->SetData(row);
         }
+    }
+}
+
+bool PopupShop::MakeCards(int count) {
+    GameManager& game = GameManager::Instance();
+    for (; _madeCards < game.GetShopDataCount() && count > 0; ++_madeCards, --count) {
+        const GameManager::ShopData& row = game.GetShopData(_madeCards);
         const Template& card = row.Type == kBigCard ? _prefShopBig : _prefShopSmall;
         card.Instantiate<ShopItemPanel>(_panelParents.Get())->SetData(row);
     }
+    return _madeCards < game.GetShopDataCount();
+}
+
+Routine PopupShop::MakeCardsAFewAFrame() {
+    while (MakeCards(kCardsAFrame)) co_await NextFrame();
 }
 
 void PopupShop::OnShown() {
     StorePopup::OnShown();
     SetExtraValue(0, 0);
+    if (MakeCards(0)) StartRoutine(MakeCardsAFewAFrame());
 }
 
 void PopupShop::SetExtraValue(int extra1, int /*extra2*/) {
+    if (extra1 == 1) MakeCards(std::numeric_limits<int>::max());
     _goShop0->SetActive(extra1 == 0);
     _goShop1->SetActive(extra1 == 1);
 }

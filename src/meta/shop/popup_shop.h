@@ -37,7 +37,8 @@ private:
     std::string _pid;
 };
 
-// The packages of "Data/Market". extra1 is the page: 0 the featured three, 1 all of them.
+// The packages of "Data/Market". extra1 is the page: 0 the featured three, 1 all of them. The cards of all
+// of them are made over the first frames, or at once when that page is shown.
 class PopupShop final : public StorePopup {
 public:
     static void Declare(Declaration<PopupShop>& d);
@@ -50,6 +51,9 @@ private:
     void OnCreated() override { SetShopButton(); }
     void OnShown() override;
     void SetShopButton();
+    // Makes up to `count` more cards of the whole list. True while some are still to be made.
+    bool MakeCards(int count);
+    Routine MakeCardsAFewAFrame();
 
     Template _prefShopBig;
     Template _prefShopSmall;
@@ -57,6 +61,7 @@ private:
     Ref<Node> _goShop1;
     std::vector<Ref<ShopItemPanel>> _panelShop0;
     Ref<Node> _panelParents;
+    int _madeCards = 0;
 };
 
 }  // namespace gh

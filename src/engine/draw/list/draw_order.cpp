@@ -1,7 +1,7 @@
 #include "engine/draw/list/draw_order.h"
 
 #include <algorithm>
-#include <tuple>
+#include <cstdint>
 
 #include "engine/draw/drawables/sprite_mask.h"
 #include "engine/draw/views/camera.h"
@@ -41,11 +41,14 @@ void EnterComponent(Placement& placement, const Component& component) {
     }
 }
 
-auto SortingOf(const DrawOrder::Placed<Drawable>& placed) {
+// Overlay, then layer, then order, in one number that compares as that triple does.
+std::uint64_t SortingOf(const DrawOrder::Placed<Drawable>& placed) {
     const Canvas* canvas = placed.placement.canvas;
-    return std::tuple(placed.placement.route == Route::Overlay,
-                      canvas ? canvas->sortingLayer : placed.component->sortingLayer,
-                      canvas ? canvas->sortingOrder : placed.component->sortingOrder);
+    const auto layer =
+        static_cast<std::uint64_t>(canvas ? canvas->sortingLayer : placed.component->sortingLayer);
+    const int order = canvas ? canvas->sortingOrder : placed.component->sortingOrder;
+    const std::uint64_t isOverlay = placed.placement.route == Route::Overlay;
+    return isOverlay << 63 | layer << 32 | (static_cast<std::uint32_t>(order) ^ 0x8000'0000u);
 }
 
 // Drawing leaves the cache cold, and a walk then spends its time waiting for one pointer after another. This
@@ -145,7 +148,7 @@ void DrawOrder::Visit(const Node& node, Placement placement) {
 DrawOrder::Pass DrawOrder::MakePass(const Camera* camera) const {
     Pass pass{camera, {}, {}};
     // Equals stay in the order of their addresses, which is the tree's.
-    std::vector<std::pair<decltype(SortingOf({})), const Placed<Drawable>*>> sorted;
+    std::vector<std::pair<std::uint64_t, const Placed<Drawable>*>> sorted;
     for (const auto& placed : _drawables) {
         if (placed.placement.IsDrawnBy(camera)) sorted.emplace_back(SortingOf(placed), &placed);
     }

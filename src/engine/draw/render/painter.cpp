@@ -24,16 +24,36 @@ SDL_Rect PixelsBetween(Vec2 low, Vec2 high) {
     return {from.x, from.y, to.x - from.x, to.y - from.y};
 }
 
-SDL_Rect PixelsCovered(const Frame& frame, std::span<const DrawList::Batch> batches) {
-    const std::size_t first = batches.front().firstVertex;
-    const std::size_t end = batches.back().firstVertex + batches.back().vertexCount;
-    Vec2 low = frame.Size();
-    Vec2 high{};
-    for (const DrawList::Vertex& vertex : frame.List().Vertices().subspan(first, end - first)) {
+// In the picture's pixels, from the top left.
+SDL_Rect ClipOf(const Rect& area, float height) {
+    return PixelsBetween({area.min.x, height - area.Max().y}, {area.Max().x, height - area.min.y});
+}
+
+// The pixels whose middles a quad may cover, within its clip.
+SDL_Rect PixelsOf(std::span<const DrawList::Vertex> quad, const SDL_Rect& clip) {
+    Vec2 low = quad[0].position;
+    Vec2 high = low;
+    for (const DrawList::Vertex& vertex : quad.subspan(1)) {
         low = glm::min(low, vertex.position);
         high = glm::max(high, vertex.position);
     }
-    return PixelsBetween(glm::max(low - 1.0f, Vec2{}), glm::min(high + 1.0f, frame.Size()));
+    // Far off, a corner would not fit an int.
+    const Vec2 least(clip.x, clip.y);
+    const Vec2 most = least + Vec2(clip.w, clip.h);
+    low = glm::clamp(low, least, most);
+    high = glm::clamp(high, least, most);
+    const glm::ivec2 from = glm::floor(low);
+    const glm::ivec2 to = glm::ceil(high);
+    const SDL_Rect box{from.x, from.y, to.x - from.x, to.y - from.y};
+    SDL_Rect within{};
+    return SDL_IntersectRect(&box, &clip, &within) ? within : SDL_Rect{};
+}
+
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+    if (SDL_RectEmpty(&a)) return b;
+    SDL_Rect both{};
+    SDL_UnionRect(&a, &b, &both);
+    return both;
 }
 
 }  // namespace
@@ -62,22 +82,27 @@ void Painter::PaintPass(const Frame& frame, const Frame::Pass& pass) {
 
     const Batches all = frame.List().Batches();
     const Batches shape = all.subspan(pass.firstMaskBatch, pass.firstBatch - pass.firstMaskBatch);
-    for (Batches rest = all.subspan(pass.firstBatch, pass.endBatch - pass.firstBatch); !rest.empty();) {
+    Batches rest = all.subspan(pass.firstBatch, pass.endBatch - pass.firstBatch);
+    const bool isMasked =
+        std::ranges::any_of(rest, [](auto& batch) { return batch.mask != MaskInteraction::None; });
+    if (isMasked || !shape.empty()) KeepMask(frame, shape, isMasked);
+    while (!rest.empty()) {
         const MaskInteraction mask = rest.front().mask;
         const Batches run(rest.begin(),
                           std::ranges::find_if(rest, [&](auto& batch) { return batch.mask != mask; }));
         rest = rest.subspan(run.size());
         if (mask == MaskInteraction::None) {
             PaintBatches(frame, run);
-            continue;
+        } else {
+            PaintMasked(frame, run);
         }
-        PaintMask(frame, shape);
-        PaintMasked(frame, run);
     }
 }
 
-// The board's shape stays the same for most of a stage, so it is painted only when it changes.
-void Painter::PaintMask(const Frame& frame, Batches shape) {
+// The board's shape stays the same for most of a stage, so it is painted only when it changes. Once it has
+// held still for a frame, even before anything is kept to it, it is read back, so that runs need the layer
+// only for what lies across its edge.
+void Painter::KeepMask(const Frame& frame, Batches shape, bool isNeeded) {
     MaskKey key{frame.Size()};
     for (const DrawList::Batch& batch : shape) {
         key.batches.emplace_back(batch.sprite, batch.clip, batch.vertexCount);
@@ -85,26 +110,82 @@ void Painter::PaintMask(const Frame& frame, Batches shape) {
             std::as_bytes(frame.List().Vertices().subspan(batch.firstVertex, batch.vertexCount));
         key.vertices.insert(key.vertices.end(), bytes.begin(), bytes.end());
     }
-    if (key == _maskKey) return;
-    _maskKey = std::move(key);
-    SDL_Texture* const picture = SDL_GetRenderTarget(_renderer);
-    PaintOnClear(FitTarget(_mask, frame.Size()), frame, shape);
-    SDL_SetRenderTarget(_renderer, picture);
+    // Held still, it is known whether it was painted, so one comparison does in most frames.
+    const bool isSteady = key == _lastShape;
+    const bool isPainted = isSteady ? _isLastShapePainted : key == _maskKey;
+    const bool paints = !isPainted && (isNeeded || isSteady);
+    const bool reads = isSteady && (paints || !_coverage);
+    if (paints || reads) {
+        SDL_Texture* const picture = SDL_GetRenderTarget(_renderer);
+        SDL_Texture* const target = FitTarget(_mask, frame.Size());
+        if (paints) {
+            PaintOnClear(target, frame, shape);
+            _maskKey = key;
+            _coverage.reset();
+        } else {
+            SDL_SetRenderTarget(_renderer, target);
+        }
+        if (reads) {
+            glm::ivec2 size{};
+            SDL_QueryTexture(target, nullptr, nullptr, &size.x, &size.y);
+            _coverage.emplace(*_renderer, size);
+        }
+        SDL_SetRenderTarget(_renderer, picture);
+    }
+    _isLastShapePainted = isPainted || paints;
+    _lastShape = std::move(key);
 }
 
-// SDL has no stencil: the run goes onto a clear layer, which is multiplied by the mask and laid on the
-// picture.
+// SDL has no stencil: what the mask cuts goes onto a clear layer, which is multiplied by the mask and laid on
+// the picture. What it hides is left out, and what it shows whole is drawn straight, unless it would then
+// come beneath something on the layer that it overlaps.
 void Painter::PaintMasked(const Frame& frame, Batches batches) {
+    const MaskInteraction mask = batches.front().mask;
+    const float height = frame.Size().y;
+    const std::span<const DrawList::Vertex> vertices = _textures.Vertices();
+    _direct.clear();
+    _layered.clear();
+    SDL_Rect layered{};
+    for (const DrawList::Batch& batch : batches) {
+        const SDL_Rect clip = ClipOf(batch.clip, height);
+        if (SDL_RectEmpty(&clip)) continue;
+        for (std::size_t quad = batch.firstVertex / 4; quad < (batch.firstVertex + batch.vertexCount) / 4;
+             ++quad) {
+            SDL_Rect box = PixelsOf(vertices.subspan(quad * 4, 4), clip);
+            if (SDL_RectEmpty(&box)) continue;
+            const Coverage::Fit fit = _coverage ? _coverage->Within(box, mask) : Coverage::Fit::Cut;
+            if (fit == Coverage::Fit::Hidden) continue;
+            if (fit == Coverage::Fit::Cut || SDL_HasIntersection(&box, &layered)) {
+                _layered.push_back({quad, clip});
+                layered = Union(layered, box);
+            } else {
+                _direct.push_back({quad, fit == Coverage::Fit::Trimmed ? box : clip});
+            }
+        }
+    }
+    PaintPieces(_direct);
+    if (!_layered.empty()) PaintOnLayer(frame, _layered, mask);
+}
+
+void Painter::PaintOnLayer(const Frame& frame, std::span<const Piece> pieces, MaskInteraction mask) {
+    SDL_Rect area{};
+    for (const Piece& piece : pieces) {
+        area = Union(area, PixelsOf(_textures.Vertices().subspan(piece.quad * 4, 4), piece.clip));
+    }
     SDL_Texture* const picture = SDL_GetRenderTarget(_renderer);
-    const SDL_Rect area = PixelsCovered(frame, batches);
     const auto copy = [&](SDL_Texture* texture, SDL_BlendMode blend) {
         SDL_SetTextureBlendMode(texture, blend);
         SDL_RenderCopy(_renderer, texture, &area, &area);
         ++_statistics.drawCalls;
     };
 
-    PaintOnClear(FitTarget(_layer, frame.Size()), frame, batches);
-    const bool isInside = batches.front().mask == MaskInteraction::Inside;
+    // Only the area is cleared, since nothing is drawn or read beyond it.
+    SDL_SetRenderTarget(_renderer, FitTarget(_layer, frame.Size()));
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
+    SDL_RenderFillRect(_renderer, &area);
+    PaintPieces(pieces);
+    const bool isInside = mask == MaskInteraction::Inside;
     copy(_mask.get(), BlendOf(SDL_BLENDFACTOR_ZERO,
                               isInside ? SDL_BLENDFACTOR_SRC_ALPHA : SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA));
     SDL_SetRenderTarget(_renderer, picture);
@@ -127,8 +208,7 @@ void Painter::PaintBatches(const Frame& frame, Batches batches) {
                           std::ranges::find_if(batches, [&](auto& batch) { return batch.clip != area; }));
         batches = batches.subspan(run.size());
 
-        const SDL_Rect clip =
-            PixelsBetween({area.min.x, height - area.Max().y}, {area.Max().x, height - area.min.y});
+        const SDL_Rect clip = ClipOf(area, height);
         if (SDL_RectEmpty(&clip)) continue;
         SDL_RenderSetClipRect(_renderer, &clip);
         PaintQuads(run.front().firstVertex / 4, (run.back().firstVertex + run.back().vertexCount) / 4);
@@ -159,6 +239,40 @@ void Painter::PaintQuads(std::size_t first, std::size_t end) {
     }
 }
 
+// In order, one draw call for each stretch of them that shares a clip and a texture.
+void Painter::PaintPieces(std::span<const Piece> pieces) {
+    SDL_SetRenderDrawBlendMode(_renderer, PremultipliedBlend());
+    const std::span<const Textures::Placed> quads = _textures.Quads();
+    while (!pieces.empty()) {
+        const Piece& first = pieces.front();
+        const auto isSame = [&](const Piece& piece) {
+            return SDL_RectEquals(&piece.clip, &first.clip) && quads[piece.quad] == quads[first.quad];
+        };
+        const std::size_t count = std::ranges::find_if_not(pieces, isSame) - pieces.begin();
+        const std::span<const Piece> run = pieces.first(count);
+        pieces = pieces.subspan(count);
+        const auto [texture, isMissing] = quads[first.quad];
+        if (isMissing) continue;
+        if (texture) SDL_SetTextureBlendMode(texture, PremultipliedBlend());
+
+        _pieceIndices.clear();
+        for (const Piece& piece : run) {
+            const int corner = static_cast<int>(piece.quad - first.quad) * 4;
+            _pieceIndices.insert(_pieceIndices.end(),
+                                 {corner, corner + 1, corner + 2, corner, corner + 2, corner + 3});
+        }
+        SDL_RenderSetClipRect(_renderer, &first.clip);
+        const DrawList::Vertex& vertex = _textures.Vertices()[first.quad * 4];
+        constexpr int kStride = sizeof(vertex);
+        SDL_RenderGeometryRaw(_renderer, texture, &vertex.position.x, kStride,
+                              reinterpret_cast<const SDL_Color*>(vertex.color.data()), kStride, &vertex.uv.x,
+                              kStride, static_cast<int>(run.back().quad - first.quad + 1) * 4,
+                              _pieceIndices.data(), static_cast<int>(_pieceIndices.size()), sizeof(int));
+        ++_statistics.drawCalls;
+    }
+    SDL_RenderSetClipRect(_renderer, nullptr);
+}
+
 // A clear is the quicker way, but it would not keep to the viewport and spare the bars.
 void Painter::Fill(Color color) {
     const auto byte = [](float value) { return static_cast<Uint8>(std::lround(Clamp01(value) * 255)); };
@@ -174,6 +288,70 @@ void Painter::Fill(Color color) {
         SDL_RenderFillRect(_renderer, nullptr);
     }
     ++_statistics.drawCalls;
+}
+
+Painter::Coverage::Coverage(SDL_Renderer& renderer, glm::ivec2 size) : _size(size) {
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(size.x) * size.y * 4);
+    if (SDL_RenderReadPixels(&renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), size.x * 4) != 0) {
+        // Nothing is then found to be clear or opaque, and every run goes through the layer.
+        std::ranges::fill(rgba, std::uint8_t{1});
+    }
+    const auto row = static_cast<std::size_t>(size.x) + 1;
+    _clear.assign(row * (size.y + 1), 0);
+    _opaque.assign(_clear.size(), 0);
+    for (int y = 0; y < size.y; ++y) {
+        int clear = 0;
+        int opaque = 0;
+        for (int x = 0; x < size.x; ++x) {
+            const std::uint8_t alpha = rgba[(static_cast<std::size_t>(y) * size.x + x) * 4 + 3];
+            clear += alpha == 0;
+            opaque += alpha == 255;
+            const std::size_t at = (y + 1) * row + x + 1;
+            _clear[at] = _clear[at - row] + clear;
+            _opaque[at] = _opaque[at - row] + opaque;
+        }
+    }
+}
+
+int Painter::Coverage::Count(const std::vector<int>& table, int x0, int y0, int x1, int y1) const {
+    const auto row = static_cast<std::size_t>(_size.x) + 1;
+    const auto at = [&](int x, int y) { return table[static_cast<std::size_t>(y) * row + x]; };
+    return at(x1, y1) - at(x0, y1) - at(x1, y0) + at(x0, y0);
+}
+
+Painter::Coverage::Fit Painter::Coverage::Within(SDL_Rect& box, MaskInteraction mask) const {
+    const SDL_Rect all{0, 0, _size.x, _size.y};
+    if (!SDL_IntersectRect(&box, &all, &box)) return Fit::Hidden;
+    const bool isInside = mask == MaskInteraction::Inside;
+    const std::vector<int>& hidden = isInside ? _clear : _opaque;
+    const std::vector<int>& shown = isInside ? _opaque : _clear;
+    // What is not hidden, over a part of the box.
+    const auto seen = [&](int x0, int y0, int x1, int y1) {
+        return (x1 - x0) * (y1 - y0) - Count(hidden, x0, y0, x1, y1);
+    };
+    int x0 = box.x, y0 = box.y, x1 = box.x + box.w, y1 = box.y + box.h;
+    if (seen(x0, y0, x1, y1) == 0) return Fit::Hidden;
+    if (Count(shown, x0, y0, x1, y1) == box.w * box.h) return Fit::Whole;
+
+    // Narrows the box to what is seen of it, a side at a time.
+    const auto narrow = [](int low, int high, auto isSeenUpTo) {
+        while (low < high) {
+            const int middle = low + (high - low) / 2;
+            if (isSeenUpTo(middle)) {
+                high = middle;
+            } else {
+                low = middle + 1;
+            }
+        }
+        return low;
+    };
+    y0 = narrow(y0, y1 - 1, [&](int y) { return seen(x0, y0, x1, y + 1) > 0; });
+    y1 = 1 + narrow(y0, y1 - 1, [&](int y) { return seen(x0, y + 1, x1, y1) == 0; });
+    x0 = narrow(x0, x1 - 1, [&](int x) { return seen(x0, y0, x + 1, y1) > 0; });
+    x1 = 1 + narrow(x0, x1 - 1, [&](int x) { return seen(x + 1, y0, x1, y1) == 0; });
+    if (Count(shown, x0, y0, x1, y1) != (x1 - x0) * (y1 - y0)) return Fit::Cut;
+    box = {x0, y0, x1 - x0, y1 - y0};
+    return Fit::Trimmed;
 }
 
 }  // namespace gh

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <SDL_rect.h>
+
+#include <optional>
 #include <span>
 #include <tuple>
 #include <vector>
@@ -24,6 +27,30 @@ public:
 
 private:
     using Batches = std::span<const DrawList::Batch>;
+    // A quad of the frame, and the clip that it is drawn with.
+    struct Piece {
+        std::size_t quad = 0;
+        SDL_Rect clip{};
+    };
+    // Which pixels of the mask are wholly clear and which wholly opaque, as summed areas.
+    class Coverage {
+    public:
+        // Reads the present render target, which is the mask.
+        Coverage(SDL_Renderer& renderer, glm::ivec2 size);
+        // How the mask meets a drawable kept inside or outside it, over `box`: it hides all of it, shows
+        // all of it, shows it whole within a smaller rectangle (to which `box` is narrowed), or cuts it in
+        // some other way.
+        enum class Fit { Hidden, Whole, Trimmed, Cut };
+        Fit Within(SDL_Rect& box, MaskInteraction mask) const;
+
+    private:
+        // How many of the pixels in [x0, x1) x [y0, y1) the table counts.
+        int Count(const std::vector<int>& table, int x0, int y0, int x1, int y1) const;
+
+        glm::ivec2 _size{};
+        std::vector<int> _clear;
+        std::vector<int> _opaque;
+    };
     // All that the mask's picture depends on.
     struct MaskKey {
         Vec2 size{};
@@ -34,19 +61,27 @@ private:
     };
 
     void PaintPass(const Frame& frame, const Frame::Pass& pass);
-    void PaintMask(const Frame& frame, Batches shape);
+    void KeepMask(const Frame& frame, Batches shape, bool isNeeded);
     void PaintMasked(const Frame& frame, Batches batches);
     void PaintOnClear(SDL_Texture* target, const Frame& frame, Batches batches);
+    void PaintOnLayer(const Frame& frame, std::span<const Piece> pieces, MaskInteraction mask);
     void PaintBatches(const Frame& frame, Batches batches);
     void PaintQuads(std::size_t first, std::size_t end);
+    void PaintPieces(std::span<const Piece> pieces);
     void Fill(Color color);
 
     SDL_Renderer* _renderer;
     Textures _textures;
     SdlHandle<SDL_Texture> _mask;
     MaskKey _maskKey;
+    MaskKey _lastShape;
+    bool _isLastShapePainted = false;
+    std::optional<Coverage> _coverage;  // of the mask that is painted, once it has held still
+    std::vector<Piece> _direct;
+    std::vector<Piece> _layered;
     SdlHandle<SDL_Texture> _layer;
     std::vector<int> _quadIndices;
+    std::vector<int> _pieceIndices;
     DrawStatistics _statistics;
 };
 

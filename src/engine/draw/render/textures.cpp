@@ -103,9 +103,18 @@ void Textures::Prepare(const DrawList& list) {
     for (const DrawList::Batch& batch : list.Batches()) {
         SDL_Texture* const glyphs = batch.glyphs ? Of(*batch.glyphs) : nullptr;
         const auto& page = batch.sprite.Page();
+        // The quads of a batch share a page, and mostly a size too.
+        Picture* last = nullptr;
+        int lastHalvings = -1;
         for (std::size_t at = batch.firstVertex; at < batch.firstVertex + batch.vertexCount; at += 4) {
             _quads[at / 4] = {glyphs, batch.glyphs && !glyphs};
-            if (page) _pictureOfQuad[at / 4] = &Use(page, HalvingsFor(&_vertices[at], *page, kSizes - 1));
+            if (!page) continue;
+            const int halvings = HalvingsFor(&_vertices[at], *page, kSizes - 1);
+            if (halvings != lastHalvings) {
+                lastHalvings = halvings;
+                last = &Use(page, halvings);
+            }
+            _pictureOfQuad[at / 4] = last;
         }
     }
     LoadWanted();
@@ -132,17 +141,19 @@ void Textures::Sweep() {
                               _sheet->UsedPixels() > kSheetSize.x * kSheetSize.y / 2;
     if (emptiesSheet) _sheet->Empty();
 
-    for (auto& [page, pictures] : _pictures) {
-        if (!emptiesSheet && !pictures.page.expired()) continue;
+    // One pass, since the walk alone is felt in a busy frame.
+    for (auto entry = _pictures.begin(); entry != _pictures.end();) {
+        PagePictures& pictures = entry->second;
+        if (!emptiesSheet && !pictures.page.expired()) {
+            ++entry;
+            continue;
+        }
         for (std::optional<Picture>& picture : pictures.byHalvings) {
             if (picture) _ownBytes -= picture->ownBytes;
-            picture.reset();
         }
-        pictures.page.reset();
+        entry = _pictures.erase(entry);
     }
-    const auto isGone = [](const auto& entry) { return entry.second.page.expired(); };
-    std::erase_if(_pictures, isGone);
-    std::erase_if(_glyphs, isGone);
+    std::erase_if(_glyphs, [](const auto& entry) { return entry.second.page.expired(); });
 }
 
 void Textures::FreeOldest() {

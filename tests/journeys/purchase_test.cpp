@@ -1,6 +1,6 @@
 #include "core/constants/deployment.h"
 #include "core/texts/xml_localization.h"
-#include "core/ui/ui_manager.h"
+#include "core/ui/screens/ui_manager.h"
 #include "engine/text/text.h"
 #include "meta/purchases/products.h"
 #include "platform/faults.h"

@@ -119,7 +119,8 @@ private:
                             .service = Outside::Backend};
         if (!_ticket.empty()) request.headers.push_back("Authorization: Bearer " + _ticket);
         World::Current().Service<Http>().Send(
-            std::move(request), [read, onError](const HttpResponse& response) {
+            std::move(request),
+            [read = std::move(read), onError = std::move(onError)](const HttpResponse& response) {
                 const json answer = ParseUntrustedJson(response.body);
                 const json& data = JsonMember(answer, "data");
                 const bool isSuccess = response.IsOk() && data.is_object() && read(data);

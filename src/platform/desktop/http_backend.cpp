@@ -34,7 +34,7 @@ std::optional<BackendRecords> ReadRecords(const json& object) {
 BackendError ErrorOf(const HttpResponse& response, const json& answer) {
     if (response.IsConnectionError()) return {BackendError::kNoConnection, response.error};
     return {JsonInt(answer, "errorCode").value_or(BackendError::kBadAnswer),
-            JsonText(answer, "errorMessage").value_or("the answer cannot be read"), response.status};
+            JsonText(answer, "errorMessage").value_or("the answer cannot be read")};
 }
 
 class HttpBackend final : public Backend {

@@ -34,7 +34,7 @@ void ServeUntilStopped(HostOptions options) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     CLI::App app("The services host of Glimmerholt: time, accounts, cloud saves, the ranking and downloads.");
     app.fallthrough();
     HostOptions options{.port = kUsualPort};
@@ -64,16 +64,14 @@ int main(int argc, char** argv) {
     title->add_option("value", value)->required();
     CLI11_PARSE(app, argc, argv);
 
-    try {
-        if (*grant) {
-            GrantReward(options.dataFolder, game, device, gold);
-        } else if (*title) {
-            SetTitleData(options.dataFolder, key, value);
-        } else {
-            ServeUntilStopped(std::move(options));
-        }
-    } catch (const std::exception& failure) {
-        std::cerr << failure.what() << '\n';
-        return 1;
+    if (*grant) {
+        GrantReward(options.dataFolder, game, device, gold);
+    } else if (*title) {
+        SetTitleData(options.dataFolder, key, value);
+    } else {
+        ServeUntilStopped(std::move(options));
     }
+} catch (const std::exception& failure) {
+    std::cerr << failure.what() << '\n';
+    return 1;
 }

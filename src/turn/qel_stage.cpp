@@ -27,7 +27,7 @@ int MoveBudget(int stored) {
 GH_COMPONENT(QelStage);
 
 Ref<QelStage> QelStage::Create(StageHost& host) {
-    const Ref<QelStage> stage = DesignData::Instance().stagePrefab().Instantiate<QelStage>();
+    Ref<QelStage> stage = DesignData::Instance().stagePrefab().Instantiate<QelStage>();
     stage->_host = &host;
     return stage;
 }

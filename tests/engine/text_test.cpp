@@ -72,8 +72,6 @@ TEST_F(TextTest, EveryLanguageHasItsLetters) {
         for (const auto& character : shaped.characters) EXPECT_GT(character.advance, 0) << sample;
         for (const auto& glyph : shaped.glyphs) EXPECT_NE(glyph.id, 0u) << sample;
     }
-    EXPECT_TRUE(FontsHaveCharacter(U'ก'));
-    EXPECT_FALSE(FontsHaveCharacter(0x10FFFD));
 }
 
 TEST_F(TextTest, ShapesMarksConjunctsAndRegionalForms) {

@@ -11,7 +11,7 @@ namespace {
 
 // It is emptied for each run, and stays behind after a failure.
 std::filesystem::path FreshFolder(std::uint64_t seed) {
-    const auto folder =
+    auto folder =
         std::filesystem::temp_directory_path() / fmt::format("glimmerholt-soak-{}-{}", getpid(), seed);
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);

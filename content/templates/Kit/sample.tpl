@@ -36,6 +36,6 @@ Sample: anchor=fill
       $colour: use=Kit/Button text=109 colour=$colour font=30 size=134,84
     Disabled: use=Kit/Button text=109 font=30 size=134,84
       + Button interactable=false
-  Advice: use=Kit/Bubble text=37 pos=-150,-530 size=380,120
+  Advice: use=Kit/Bubble text=30 pos=-150,-530 size=380,120
   Go: use=Kit/Button text=15 icon=play colour=teal font=32 pos=200,-520 size=280,100
   Hand: use=Kit/Hand pos=290,-520

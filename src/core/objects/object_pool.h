@@ -52,7 +52,7 @@ public:
 private:
     Ref<T> CreateObject() {
         Node& node = _template.Instantiate(&*_parent);
-        if (const Ref<T> object = node.Get<T>()) return object;
+        if (Ref<T> object = node.Get<T>()) return object;
         node.Destroy();
         throw std::logic_error("the template " + _template.Name() + " lacks the component of its pool");
     }

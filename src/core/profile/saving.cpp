@@ -148,7 +148,7 @@ std::string PlayerInfo::GetJsonSaveData() {
 }
 
 bool PlayerInfo::JsonParse(std::string_view json) {
-    std::optional<SavedProfile> document = ReadSaveDocument(json, *this);
+    std::optional<SavedProfile> document = ReadSaveDocument(json, static_cast<const SavedProfile&>(*this));
     if (!document) return false;
     if (document->_saveVersion < _saveVersion) return true;
 

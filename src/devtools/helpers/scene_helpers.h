@@ -1,10 +1,7 @@
 #pragma once
 
-#include <map>
 #include <string>
-#include <utility>
 
-#include "core/constants/enums.h"
 #include "engine/scene/component.h"
 
 // Components that a developer may put into a scene. The game's own scenes hold none of them.
@@ -24,8 +21,6 @@ class MapConverting final : public Component {
 private:
     void OnCreated() override;
     static Routine Convert();
-
-    std::map<std::pair<MISSION_TYPE, MISSION_JEWELRY_TYPE>, int> _missionInfos;
 };
 
 // Writes a sample table, test.csv, when it is created.

@@ -40,7 +40,7 @@ void AudioPlayer::PlayMusic(const AudioClip& clip) {
     _music = clip;
     if (!_music) return;
     _isMusicPlaying = true;
-    Record({.clip = std::string(_music.Name()), .volume = _musicVolume, .isMusic = true});
+    Record({.clip = std::string(_music.Name()), .volume = 1, .isMusic = true});
     if (_mixer) _mixer->PlayMusic(_music);
 }
 
@@ -51,11 +51,6 @@ void AudioPlayer::StopMusic() {
 
 void AudioPlayer::SetMusicMuted(bool isMuted) {
     _isMusicMuted = isMuted;
-    ApplyMusicVolume();
-}
-
-void AudioPlayer::SetMusicVolume(float volume) {
-    _musicVolume = Clamp01(volume);
     ApplyMusicVolume();
 }
 
@@ -70,7 +65,7 @@ void AudioPlayer::Record(Played played) {
 }
 
 void AudioPlayer::ApplyMusicVolume() {
-    if (_mixer) _mixer->SetMusicVolume(_isMusicMuted ? 0 : _musicVolume);
+    if (_mixer) _mixer->SetMusicVolume(_isMusicMuted ? 0 : 1);
 }
 
 }  // namespace gh

@@ -43,14 +43,11 @@ public:
     // A muted tune runs on.
     void SetMusicMuted(bool isMuted);
     bool IsMusicMuted() const { return _isMusicMuted; }
-    void SetMusicVolume(float volume);
-    float MusicVolume() const { return _musicVolume; }
 
     // The latest clips started, oldest first, whether or not they could be heard.
     const std::deque<Played>& History() const { return _history; }
     // Within the history.
     int TimesPlayed(std::string_view clip) const;
-    void ClearHistory() { _history.clear(); }
 
 private:
     void Record(Played played);
@@ -61,7 +58,6 @@ private:
     AudioClip _music;
     bool _isMusicPlaying = false;
     bool _isMusicMuted = false;
-    float _musicVolume = 1;
     std::deque<Played> _history;
 };
 

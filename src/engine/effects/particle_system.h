@@ -20,9 +20,7 @@ public:
     void Stop();
     bool IsAlive() const;
 
-    float StartLifetime() const { return lifetime.high; }
     void SetStartLifetime(float seconds) { lifetime = {seconds, seconds}; }
-    float StartDelay() const { return delay; }
     void SetStartDelay(float seconds) { delay = seconds; }
 
 private:

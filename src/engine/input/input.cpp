@@ -15,7 +15,6 @@ Input& Input::Instance() {
 void Input::BeginFrame() {
     _wasPointerPressed = _wasPointerReleased = false;
     _pressedKeys.reset();
-    _releasedKeys.reset();
     while (!_queue.empty() && !_wasPointerPressed && !_wasPointerReleased) {
         const InputEvent event = std::move(_queue.front());
         _queue.pop_front();
@@ -41,10 +40,7 @@ void Input::Apply(const InputEvent& event) {
             if (!_heldKeys.test(key)) _pressedKeys.set(key);
             _heldKeys.set(key);
             break;
-        case KeyUp:
-            if (_heldKeys.test(key)) _releasedKeys.set(key);
-            _heldKeys.reset(key);
-            break;
+        case KeyUp: _heldKeys.reset(key); break;
         case FocusGained: World::Current().SetFocus(true); break;
         case FocusLost:
             // Whatever is held will be let go where this window cannot see it.

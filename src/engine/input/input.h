@@ -48,9 +48,7 @@ public:
     bool IsPointerHeld() const { return _isPointerHeld; }
     bool WasPointerPressed() const { return _wasPointerPressed; }
     bool WasPointerReleased() const { return _wasPointerReleased; }
-    bool IsKeyHeld(Key key) const { return _heldKeys.test(static_cast<std::size_t>(key)); }
     bool WasKeyPressed(Key key) const { return _pressedKeys.test(static_cast<std::size_t>(key)); }
-    bool WasKeyReleased(Key key) const { return _releasedKeys.test(static_cast<std::size_t>(key)); }
     // For a dialog above the whole game: the rest of this frame sees no key as pressed.
     void SwallowKeyPresses() { _pressedKeys.reset(); }
 
@@ -72,7 +70,6 @@ private:
     bool _wasPointerReleased = false;
     Keys _heldKeys;
     Keys _pressedKeys;
-    Keys _releasedKeys;
 };
 
 }  // namespace gh

@@ -17,7 +17,7 @@ std::string TypeName(const std::type_info& type) {
 
 void LogFailureOf(const Component* component, std::exception_ptr failure) {
     try {
-        std::rethrow_exception(failure);
+        std::rethrow_exception(std::move(failure));
     } catch (const std::exception& error) {
         if (!component) return LogError("{}", error.what());
         LogError("{} on {}: {}", TypeName(typeid(*component)), component->GetNode().Path(), error.what());

@@ -28,10 +28,6 @@ const std::string& TextLanguage() {
     return Fonts::Instance().language;
 }
 
-bool FontsHaveCharacter(char32_t character) {
-    return Fonts::Instance().Covering({&character, 1}) != nullptr;
-}
-
 std::u32string DecodeUtf8(std::string_view text) {
     std::u32string decoded;
     while (!text.empty()) {

@@ -11,9 +11,6 @@ namespace gh {
 void SetTextLanguage(std::string tag);
 const std::string& TextLanguage();
 
-// Whether any of the game's fonts can draw it.
-bool FontsHaveCharacter(char32_t character);
-
 // A byte that is not valid UTF-8 becomes U+FFFD.
 std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view text);

@@ -120,7 +120,7 @@ private:
         _state = State::Over;
         _response.status = status;
         _response.error =
-            error.empty() && status >= kFirstErrorStatus ? fmt::format("HTTP {}", status) : error;
+            error.empty() && status >= kFirstErrorStatus ? fmt::format("HTTP {}", status) : std::move(error);
     }
 
     HttpRequest _request;

@@ -17,7 +17,6 @@ struct BackendError {
 
     int code = 0;
     std::string message;
-    int httpStatus = 0;
 
     // The backend itself said no.
     bool IsRefusal() const { return code >= 1000; }

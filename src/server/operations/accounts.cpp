@@ -23,7 +23,7 @@ void CheckSecret(Call& call, const std::string& account, const std::string& secr
 }
 
 std::string ProveAccount(Call& call, const json& request) {
-    const std::string account = TextField(request, "account", kLongestAccount);
+    std::string account = TextField(request, "account", kLongestAccount);
     const std::string secret = TextField(request, "secret");
     if (secret.size() < kShortestSecret) throw Refusal(ErrorCode::BadRequest, "the secret is too short");
     call.database.Run("INSERT OR IGNORE INTO accounts (name, secret_hash) VALUES (?, ?)",
@@ -33,7 +33,7 @@ std::string ProveAccount(Call& call, const json& request) {
 }
 
 std::string IssueCode(Call& call, CodeKind kind, const std::string& account) {
-    const std::string code = NewSecret();
+    std::string code = NewSecret();
     call.database.Run("DELETE FROM codes WHERE expires <= ?", {call.now});
     call.database.Run("INSERT INTO codes VALUES (?, ?, ?, ?)",
                       {HashOf(code), static_cast<int>(kind), account, call.now + kCodeSeconds});

@@ -53,7 +53,7 @@ std::int64_t CreatePlayer(Call& call, const std::string& account) {
 }
 
 std::string IssueTicket(Call& call, std::int64_t player) {
-    const std::string ticket = NewSecret();
+    std::string ticket = NewSecret();
     call.database.Run("INSERT INTO tickets (hash, player) VALUES (?, ?)", {HashOf(ticket), player});
     call.database.Run(
         "DELETE FROM tickets WHERE id IN (SELECT id FROM tickets WHERE player = ? ORDER BY id DESC LIMIT -1 "

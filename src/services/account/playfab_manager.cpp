@@ -26,14 +26,14 @@ Callback ForwardTo(const Object* owner, const Callback& stored) {
 void PlayFabManager::SignInGoogle(const std::string& authCode, bool createAccount,
                                   Backend::OnLogin resultCallback, Backend::OnError errorCallback) {
     SignIn({LoginRequest::Kind::Web, authCode, createAccount}, LoginType::Google,
-           {resultCallback, errorCallback});
+           {std::move(resultCallback), std::move(errorCallback)});
 }
 
 void PlayFabManager::SignInGooglePlayGamesService(const std::string& authCode,
                                                   Backend::OnLogin resultCallback,
                                                   Backend::OnError errorCallback) {
     SignIn({.kind = LoginRequest::Kind::GamesService, .authCode = authCode, .createAccount = true},
-           LoginType::GooglePlayGamesService, {resultCallback, errorCallback});
+           LoginType::GooglePlayGamesService, {std::move(resultCallback), std::move(errorCallback)});
 }
 
 void PlayFabManager::SignIn(const LoginRequest& request, LoginType type, Pair<Backend::OnLogin> callbacks) {
@@ -93,7 +93,9 @@ void PlayFabManager::UpdateUserData(const BackendRecords& data, Backend::OnDone 
 void PlayFabManager::ExecuteCloudScript(const std::string& funcName, Backend::OnResult resultCallback,
                                         Backend::OnError errorCallback, bool playStream,
                                         const std::vector<std::string>& args) {
-    if (isSignin) Client().ExecuteScript(funcName, args, playStream, resultCallback, errorCallback);
+    if (isSignin)
+        Client().ExecuteScript(funcName, args, playStream, std::move(resultCallback),
+                               std::move(errorCallback));
 }
 
 }  // namespace gh

@@ -18,7 +18,7 @@ void Reward::Connect(Node* go, const std::string& gameid, const std::string& uui
                         .body = EncodeFields({{"idx", uuid}, {"gameid", gameid}}),
                         .timeoutSeconds = 5};
     World::Current().Service<Http>().Send(
-        std::move(request), [running, callback](const HttpResponse& response) {
+        std::move(request), [running, callback = std::move(callback)](const HttpResponse& response) {
             if (running) running->Remove();
             response.IsOk() ? callback(response.body) : LogError("connection error : {}", response.error);
         });

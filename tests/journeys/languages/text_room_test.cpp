@@ -59,10 +59,9 @@ const Visit kInAStage[] = {
 
 constexpr int kLastId = 9999;
 const std::set<int> kWithoutABox = {
-    365,  366, 367,  368,  369,  370,  371,  372,  // the desktop shows notifications
-    2800,                                          // a racer's name, in a box made for longer ones
-    11,   37,  48,   303,  305,  307,  400,  401,
-    402,  404, 2000, 2001, 2002, 2003, 2004,  // named, but shown nowhere
+    365,  366,  367,  368,  369,  370, 371, 372,  // the desktop shows notifications
+    2800,                                         // a racer's name, in a box made for longer ones
+    2000, 2001, 2002, 2003, 2004,                 // named, but shown nowhere
 };
 
 class EveryLanguage : public LiveEvents, public testing::WithParamInterface<int> {

@@ -51,7 +51,7 @@ SvgFile::SvgFile(const fs::path& file) : _file(file) {
     const pugi::xml_parse_result parsed = _document.load_buffer(source.data(), source.size());
     if (!parsed) throw BakeError({file, lineAt(parsed.offset)}, parsed.description());
     if (!_document.child("svg")) throw BakeError({file}, "the root element is not <svg>");
-    Walk(_document, [&](pugi::xml_node node) {
+    Walk(_document.root(), [&](pugi::xml_node node) {
         if (node.type() != pugi::node_element) return;
         node.append_attribute(kLineAttribute) = lineAt(node.offset_debug());
         std::vector<std::string_view> names;
@@ -62,8 +62,8 @@ SvgFile::SvgFile(const fs::path& file) : _file(file) {
             names.emplace_back(attribute.name());
         }
     });
-    ExpandRepeats(_document);
-    Walk(_document, [&](pugi::xml_node node) {
+    ExpandRepeats(_document.root());
+    Walk(_document.root(), [&](pugi::xml_node node) {
         if (const pugi::xml_attribute id = node.attribute("id")) _byId.emplace(id.value(), node);
     });
 }

@@ -32,6 +32,8 @@ Quad Transformed(Quad quad, const Affine& transform) {
 std::array<std::uint8_t, 4> Premultiplied(Color color, Blend blend) {
     const float alpha = Clamp01(color.a);
     const auto byte = [alpha](float value) {
+        // Never below 0, where adding a half and truncating rounds to the nearest.
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings)
         return static_cast<std::uint8_t>(Clamp01(value) * alpha * 255 + 0.5f);
     };
     return {byte(color.r), byte(color.g), byte(color.b), byte(blend == Blend::Additive ? 0 : 1)};

@@ -4,7 +4,6 @@
 #include "engine/resources/resources.h"
 #include "engine/resources/sprites/atlas_index.h"
 #include "engine/scene/world.h"
-#include "engine/template/value.h"
 
 namespace gh {
 namespace {
@@ -72,11 +71,6 @@ std::vector<Sprite> SpriteAtlas::Sprites() const {
     std::vector<Sprite> sprites;
     for (const auto& named : *_sprites) sprites.push_back(named.second);
     return sprites;
-}
-
-void ReadField(const Value& value, SpriteAtlas& out, const FieldContext&) {
-    out = SpriteAtlas::Find(value.Text());
-    if (!out) value.Fail("there is no atlas " + value.Text());
 }
 
 }  // namespace gh

@@ -39,6 +39,4 @@ private:
     std::shared_ptr<const std::map<std::string, Sprite, std::less<>>> _sprites;
 };
 
-void ReadField(const Value& value, SpriteAtlas& out, const FieldContext&);
-
 }  // namespace gh

@@ -27,13 +27,13 @@ fs::path TagFile(const fs::path& pack) {
 
 // What arrived, if it is sound, or else the copy from an earlier time.
 Bundle Unpack(const HttpResponse& response, const fs::path& file) {
-    if (const Bundle fresh = response.IsOk() ? Bundle::FromBytes(response.body) : Bundle()) {
+    if (Bundle fresh = response.IsOk() ? Bundle::FromBytes(response.body) : Bundle()) {
         // A copy that cannot be kept is fetched again next time.
         std::ignore = ReplaceFile(file, response.body, Durability::Process) &&
                       ReplaceFile(TagFile(file), response.entityTag, Durability::Process);
         return fresh;
     }
-    const Bundle kept = Bundle::FromFile(file);
+    Bundle kept = Bundle::FromFile(file);
     std::error_code ignored;
     if (!kept) fs::remove(TagFile(file), ignored);
     return kept;

@@ -34,7 +34,7 @@ std::optional<BackendRecords> ReadRecords(const json& object) {
 BackendError ErrorOf(const HttpResponse& response, const json& answer) {
     if (response.IsConnectionError()) return {BackendError::kNoConnection, response.error};
     return {JsonInt(answer, "errorCode").value_or(BackendError::kBadAnswer),
-            JsonText(answer, "errorMessage").value_or("the answer cannot be read"), response.status};
+            JsonText(answer, "errorMessage").value_or("the answer cannot be read")};
 }
 
 class HttpBackend final : public Backend {
@@ -119,7 +119,8 @@ private:
                             .service = Outside::Backend};
         if (!_ticket.empty()) request.headers.push_back("Authorization: Bearer " + _ticket);
         World::Current().Service<Http>().Send(
-            std::move(request), [read, onError](const HttpResponse& response) {
+            std::move(request),
+            [read = std::move(read), onError = std::move(onError)](const HttpResponse& response) {
                 const json answer = ParseUntrustedJson(response.body);
                 const json& data = JsonMember(answer, "data");
                 const bool isSuccess = response.IsOk() && data.is_object() && read(data);

@@ -39,9 +39,10 @@ private:
                             .contentType = "application/json",
                             .body = JsonToText({{"account", _account}, {"secret", Secret()}}),
                             .service = Outside::GamesService};
-        World::Current().Service<Http>().Send(std::move(request), [onAnswer](const HttpResponse& response) {
-            onAnswer(response.IsOk() ? ParseUntrustedJson(response.body) : nullptr);
-        });
+        World::Current().Service<Http>().Send(
+            std::move(request), [onAnswer = std::move(onAnswer)](const HttpResponse& response) {
+                onAnswer(response.IsOk() ? ParseUntrustedJson(response.body) : nullptr);
+            });
     }
 
     // Empty, which no host accepts, when it cannot be kept: an account with a lost secret is lost too.
@@ -49,7 +50,7 @@ private:
         const auto file = World::Current().Service<Device>().PrivateFolder() / "accounts" /
                           (EscapeUriData(_account) + ".key");
         if (const auto stored = ReadWholeFile(file)) return std::string(Trim(*stored));
-        const std::string secret = RandomToken();
+        std::string secret = RandomToken();
         if (ReplaceFile(file, secret)) return secret;
         LogError("cannot write {}", file.string());
         return {};

@@ -86,6 +86,8 @@ public:
                             return OnShowFailed(reason);
                         const std::string card =
                             "AdCard" + std::to_string(World::Current().Frame() % kCardCount);
+                        // `this` is never null, though Ref's test of it makes the analyzer think so.
+                        // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage)
                         _sheet = &Sheet::Show(card, WhileAlive(this, [this](bool) { Close(); }));
                         OnOpened();
                         OnImpression();

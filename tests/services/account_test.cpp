@@ -151,6 +151,18 @@ TEST_F(Account, AChosenNameIsShownToTwelveCharactersAndALongerOneMayBeChosenAgai
     }
 }
 
+TEST_F(Account, ARefusedDefaultNameStillEndsTheSignInWithTheRankingLoaded) {
+    const std::string id = Visitor("player").Login()["playerId"];
+    ASSERT_EQ(Visitor("other").Rename(id).status, 200);
+    Boot();
+    Settle();
+    EXPECT_TRUE(IsSignedIn());
+    EXPECT_FALSE(SocialManager::Instance().IsSigning || Game().IsNickNameChangeSucess);
+    EXPECT_EQ(Game().PlayfabID, id.substr(0, 12));
+    EXPECT_TRUE(Game()._LeaderboardData.NextReset.has_value());
+    EXPECT_FALSE(QelPlayfabManager::Instance().IsLoading);
+}
+
 TEST_F(Account, ALoginStoppedByTheVersionGateUploadsNothing) {
     Boot();
     EarnUpTo(777);

@@ -135,6 +135,34 @@ TEST(VersionGate, ComparesThePositionsThatBothHave) {
         EXPECT_EQ(CheckVersion(own, least), verdict) << own << ' ' << least;
 }
 
+TEST_F(Account, AChosenNameIsShownToTwelveCharactersAndALongerOneMayBeChosenAgain) {
+    const std::tuple<std::string, std::string, bool> kCases[] = {
+        {"Fifteen_letters", "Fifteen_lett", true},
+        {"Twelve_lette", "Twelve_lette", false},
+        {"열세글자의이름이에요하나둘", "열세글자의이름이에요하나", true}};
+    for (const auto& [name, shown, isCut] : kCases) {
+        ASSERT_EQ(Visitor("player").Rename(name).status, 200) << name;
+        Boot();
+        EXPECT_EQ(Game().PlayfabID, shown);
+        EXPECT_EQ(Game().IsDefaultNickName, isCut) << name;
+        EXPECT_FALSE(QelPlayfabManager::Instance().IsFirstLogin) << "the player has chosen a name";
+        Open("PopupSetting");
+        EXPECT_EQ(game->CanClick("SetNickname"), isCut) << name;
+    }
+}
+
+TEST_F(Account, ARefusedDefaultNameStillEndsTheSignInWithTheRankingLoaded) {
+    const std::string id = Visitor("player").Login()["playerId"];
+    ASSERT_EQ(Visitor("other").Rename(id).status, 200);
+    Boot();
+    Settle();
+    EXPECT_TRUE(IsSignedIn());
+    EXPECT_FALSE(SocialManager::Instance().IsSigning || Game().IsNickNameChangeSucess);
+    EXPECT_EQ(Game().PlayfabID, id.substr(0, 12));
+    EXPECT_TRUE(Game()._LeaderboardData.NextReset.has_value());
+    EXPECT_FALSE(QelPlayfabManager::Instance().IsLoading);
+}
+
 TEST_F(Account, ALoginStoppedByTheVersionGateUploadsNothing) {
     Boot();
     EarnUpTo(777);

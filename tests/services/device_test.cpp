@@ -1,3 +1,4 @@
+#include "platform/outside/asset_packs.h"
 #include "platform/outside/notifications.h"
 #include "services/admob_manager.h"
 #include "services/device/mobile_notification_manager.h"
@@ -189,6 +190,34 @@ TEST_F(Bundles, OnCellularDataThePlayerIsAskedAndARefusalWaitsForWifi) {
     Download({"roombundle_3"});
     PressAndSettle("Accept");
     EXPECT_THAT(outcomes, ElementsAre("-roombundle_2", "+roombundle_2", "+roombundle_3"));
+}
+
+// A store that the test moves on by hand.
+struct ScriptedPacks final : AssetPacks {
+    std::shared_ptr<const Request> Retrieve(const std::string&) override { return request; }
+    void ShowCellularDataConfirmation(std::function<void(bool)> onAnswer) override {
+        onAnswer(false);
+        ++questions;
+    }
+    std::shared_ptr<Request> request = std::make_shared<Request>();
+    int questions = 0;
+};
+
+TEST_F(Bundles, ThePlayerIsAskedEachTimeTheDownloadWaitsForWifiAgain) {
+    Boot();
+    auto& packs = game->GetWorld().Provide<AssetPacks>(std::make_unique<ScriptedPacks>());
+    packs.request->status = AssetPacks::Request::Status::WaitingForWifi;
+    Download({"roombundle_2"});
+    Settle();
+    packs.request->status = AssetPacks::Request::Status::Fetching;
+    Settle();
+    packs.request->status = AssetPacks::Request::Status::WaitingForWifi;
+    Settle();
+    EXPECT_EQ(packs.questions, 2);
+    packs.request->status = AssetPacks::Request::Status::Done;
+    Settle();
+    EXPECT_THAT(outcomes, ElementsAre("-roombundle_2", "-roombundle_2", "-roombundle_2"));
+    EXPECT_FALSE(PlayAssetDeliveryManager::Instance().IsDownloading());
 }
 
 }  // namespace

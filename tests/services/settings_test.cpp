@@ -142,6 +142,26 @@ TEST_F(Settings, OtherGiftRepliesCreditNothing) {
     EXPECT_EQ(Player().Gold(), gold);
 }
 
+TEST_F(Settings, AGiftIsAskedForOnceAtATime) {
+    OpenSettings();
+    const int gold = Player().Gold();
+    ScriptedServer server;
+    ServiceSettings::Instance().Set("reward.address", server.Url("/gift"));
+    server.Set("/gift", {200, "3000", std::chrono::milliseconds(300)});
+    const auto ask = [&](int presses) {
+        for (int press = 0; press < presses; ++press)
+            game->GetWorld().FindComponent<PopupSetting>()->GetUUIDReward();
+        game->StepUntil([&] { return game->CanClick("CloseRewardPanel"); }, "the reply");
+        Settle();
+        PressAndSettle("CloseRewardPanel");
+    };
+    ask(2);
+    EXPECT_EQ(server.Served().size(), 1u);
+    ask(1);
+    EXPECT_EQ(server.Served().size(), 2u);
+    EXPECT_EQ(Player().Gold(), gold + 6);
+}
+
 TEST_F(Settings, ANicknameMustBeSoundAndFree) {
     Visitor("other").Rename("Taken");
     OpenSettings();

@@ -119,10 +119,10 @@ std::string TextOf(const Racers& racers) {
 
 // A record holds numbers and truths as texts too.
 std::string TextOf(int value) {
-    return Conversion::BytesToString(Conversion::IntToBytes(value));
+    return Int2cloud(value);
 }
 std::string TextOf(bool value) {
-    return value ? "1" : "0";
+    return Bool2Cloud(value);
 }
 
 // The reverse. An empty list, and a number that does not decode, change nothing.
@@ -139,11 +139,11 @@ void ReadText(const std::string& text, Racers& field) {
 }
 
 void ReadText(const std::string& text, int& field) {
-    field = Conversion::BytesToInt(Conversion::StringToBytes(text).value_or("")).value_or(field);
+    field = Cloud2Int(text).value_or(field);
 }
 
 void ReadText(const std::string& text, bool& field) {
-    field = text == "1";
+    field = Cloud2Bool(text);
 }
 
 // False when the member is there but is no text.
@@ -213,6 +213,22 @@ std::optional<SavedProfile> ReadCloudRecord(std::string_view json, SavedProfile 
         std::visit([&](auto field) { ReadTextMember(root, member.key, profile.*field); }, member.field);
     }
     return profile;
+}
+
+std::string Int2cloud(int value) {
+    return Conversion::BytesToString(Conversion::IntToBytes(value));
+}
+
+std::string Bool2Cloud(bool value) {
+    return value ? "1" : "0";
+}
+
+std::optional<int> Cloud2Int(std::string_view stored) {
+    return Conversion::BytesToInt(Conversion::StringToBytes(stored).value_or(""));
+}
+
+bool Cloud2Bool(std::string_view stored) {
+    return stored == "1";
 }
 
 std::string SealCloudRecord(std::string_view json) {

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/save/json_values.h"
-#include "core/save/rijndael.h"
+#include "core/save/save_document.h"
 #include "engine/base/numbers.h"
 
 namespace gh {
@@ -63,22 +63,6 @@ constexpr RecordRow kOthers[] = {
     {"ingame_stage_num"},
     {"ingame_win_streak_num"},
 };
-
-std::string Int2cloud(int value) {
-    return Conversion::BytesToString(Conversion::IntToBytes(value));
-}
-
-std::optional<int> Cloud2Int(std::string_view stored) {
-    return Conversion::BytesToInt(Conversion::StringToBytes(stored).value_or(""));
-}
-
-std::string Bool2Cloud(bool value) {
-    return value ? "1" : "0";
-}
-
-bool Cloud2Bool(std::string_view stored) {
-    return stored == "1";
-}
 
 std::optional<bool> ParseFlag(std::string_view text) {
     std::string word(Trim(text));

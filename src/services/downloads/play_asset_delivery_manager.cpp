@@ -20,12 +20,15 @@ Routine PlayAssetDeliveryManager::Download(std::vector<std::string> names, OnAss
     _isDownloading = true;
     for (const std::string& name : names) {
         const auto request = packs.Retrieve(name);
-        co_await Until([&] { return request->status != Status::Fetching; });
-        if (request->status == Status::WaitingForWifi) {
+        // A download that moves from Wi-Fi onto cellular data waits again, and the player is asked again.
+        for (;;) {
+            co_await Until([&] { return request->status != Status::Fetching; });
+            if (request->status == Status::Done) break;
             packs.ShowCellularDataConfirmation([name, fail](bool isAccepted) {
                 if (!isAccepted) fail(name);
             });
-            co_await Until([&] { return request->status == Status::Done; });
+            co_await Until([&] { return request->status != Status::WaitingForWifi; });
+            co_await NextFrame{};
         }
         // Guarded, or a callback that throws would leave every later list refused.
         CallGuarded([&] { request->bundle ? success(name, request->bundle) : fail(name); });

@@ -218,6 +218,31 @@ TEST_F(Decorating, TheTutorialGoesOnWithoutTheRoomsArt) {
     game->Run("until button StartGame");
 }
 
+TEST_F(Decorating, TheRoomDrawsWhatIsOwnedOrOnOfferInstalledPiecesFirst) {
+    // Owning the four pieces of level 1 offers two of level 2, which lie lower than those installed.
+    GoHome(R"({"star": 1, "housung_room_index": 0, "housing_scenario_open_index": 0, "housing_data":
+        "[[{\"I\":1194,\"T\":2,\"S\":true},{\"I\":1197,\"T\":1,\"S\":true},)"
+           R"({\"I\":1202,\"T\":0,\"S\":true},{\"I\":1203,\"T\":0,\"S\":true}]]"})");
+    const Node& room = *Named("RoomView").Find("Room");
+    const auto drawn = [&] {
+        std::vector<std::string> names;
+        for (const auto& child : room.Children()) {
+            if (child->IsActive()) names.push_back(child->Name());
+        }
+        return names;
+    };
+    const std::size_t made = room.Children().size();
+    for (int times = 0; times < 2; ++times) {
+        EXPECT_THAT(drawn(), ElementsAre("Background", "1194", "1197", "1190", "1191", "FX_Housing_01"));
+        EXPECT_TRUE(IsShown("Buyable"));
+        House().SetRoomIndex(0);
+    }
+    EXPECT_EQ(room.Children().size(), made);
+    Player().SetStar(0);
+    House().SetRoomIndex(0);
+    EXPECT_FALSE(IsShown("Buyable"));
+}
+
 TEST_F(Decorating, AMissOrTooFewStarsBuysNothing) {
     BeginEditing(0);
     Press("1194_Install");

@@ -329,6 +329,47 @@ TEST_F(Decorating, ATapCompletesALineAndTheNextMovesOn) {
     EXPECT_THAT(Popups(), IsEmpty());
 }
 
+TEST_F(Decorating, OnlyANewcomerSlidesInAndTheSpeakerStandsOutFacingTheMiddle) {
+    BeginEditing(0);
+    // Fen speaks in B with four faces; Bramble joins in C on the third line and speaks with two.
+    const auto lines = House().GetScenarioData(100);
+    game->Run("popup PopupScenario 100");
+    const Node& popup = Named("PopupScenario");
+    const Ref<Text> text = popup.Find("Speech/Line")->Get<Text>();
+    const auto slot = [&](std::string_view name) {
+        return popup.Find(fmt::format("{}/Character{}", name < "C" ? "Left" : "Right", name));
+    };
+    std::vector<int> frames;
+    for (const HousingManager::ScenarioData& line : lines) {
+        int waited = 0;
+        game->StepUntil([&] { return ++waited, text->GetText() == XmlLocalization::GetValue(line.ScriptId); },
+                        "the line");
+        frames.push_back(waited);
+
+        const bool isRight = line.Balloon == 3;
+        EXPECT_EQ(IsShown("LeftName"), !isRight);
+        EXPECT_EQ(IsShown("RightName"), isRight);
+        const int speaker = isRight ? line.CharacterC : line.CharacterB;
+        EXPECT_EQ(
+            popup.Find(isRight ? "Speech/RightName/Name" : "Speech/LeftName/Name")->Get<Text>()->GetText(),
+            House().GetCharacterName(speaker));
+        EXPECT_FALSE(slot("A")->IsActive());
+        EXPECT_EQ(slot(isRight ? "C" : "B")->Get<Image>()->color, kWhite);
+        EXPECT_EQ(slot(isRight ? "C" : "B")->Scale().x, isRight ? -1.06f : 1.06f);
+        if (slot("C")->IsActive()) {
+            EXPECT_EQ(slot(isRight ? "B" : "C")->Get<Image>()->color, Color(0.5f, 0.5f, 0.5f, 1));
+            EXPECT_EQ(slot(isRight ? "B" : "C")->Scale().x, isRight ? 1 : -1);
+        }
+        PressKey(Key::Space);
+        game->Step(5);
+        game->Click("NextScript");
+    }
+    // A slide and its rest take 0.3 s; another face of one who is there already takes none.
+    ASSERT_EQ(frames.size(), 5u);
+    EXPECT_GE(frames[2], 18);
+    for (const int line : {1, 3, 4}) EXPECT_LE(frames[line], 3) << line;
+}
+
 TEST_F(Decorating, TheTutorialLetsGoOfAPlayerWithoutStars) {
     GoHome(R"({"star": 0})");
     Press("BtnShowHousingEdit");

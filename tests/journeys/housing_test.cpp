@@ -397,6 +397,36 @@ TEST_F(Decorating, ANewerProfileWithAnEmptyHouseLeavesNoFurnitureBehind) {
     EXPECT_FALSE(House().IsOwnedFurniture(1194));
 }
 
+TEST_F(Decorating, TheRoomListShowsHowFarEachOpenRoomIsAndLocksTheRest) {
+    nlohmann::json owned = nlohmann::json::array();
+    for (const int index : {1194, 1197, 1202, 1203, 1190, 1191, 1198, 1192, 1196, 1195, 1199, 1201, 1193}) {
+        owned.push_back({{"I", index}, {"T", index == 1202 || index == 1203 ? 0 : 1}, {"S", true}});
+    }
+    const nlohmann::json profile = {{"housung_room_index", 0},
+                                    {"housing_room_open_index", 1},
+                                    {"housing_scenario_open_index", 0},
+                                    {"housing_data", nlohmann::json::array({owned}).dump()}};
+    GoHome(profile.dump());
+    Press("ShowCareerPopup");
+    const auto card = [](int room, std::string_view part) {
+        return Named("PopupCareer").Find(fmt::format("List/Content/Room{}/{}", room, part));
+    };
+    // Thirteen pieces of fourteen.
+    EXPECT_EQ(card(0, "Gauge/Value")->Get<Text>()->GetText(), "92%");
+    EXPECT_FLOAT_EQ(card(0, "Gauge/Fill")->Get<Image>()->fillAmount, 13.0f / 14);
+    EXPECT_EQ(card(1, "Gauge/Value")->Get<Text>()->GetText(), "0%");
+    for (const int room : {0, 1, 2, 4}) {
+        EXPECT_EQ(card(room, "Lock")->IsActive(), room > 1) << room;
+        EXPECT_EQ(card(room, "Gauge")->IsActive(), room <= 1) << room;
+    }
+    EXPECT_FALSE(game->CanClick("Room2/Picture"));
+
+    Named("PopupCareer").Find("List")->Get<ScrollView>()->CenterOn(*card(0, "Picture"));
+    Press("Room0/Picture");
+    EXPECT_THAT(Popups(), IsEmpty());
+    EXPECT_FALSE(GameManager::Instance().IsRoomFirstOpen);
+}
+
 TEST_F(Decorating, ARoomThatCannotBeFetchedLeavesTheOldOneOnShow) {
     GoHome(R"({"housung_room_index": 1, "housing_room_open_index": 1, "housing_scenario_open_index": 1})");
     Faults::Instance().Set(Outside::AssetPacks, Fault::Fail);

@@ -83,6 +83,21 @@ protected:
         SkipStory();
     }
 
+    // The first room furnished but for these pieces, and the second open.
+    static std::string FirstRoomDoneBut(const std::vector<int>& missing) {
+        nlohmann::json owned = nlohmann::json::array();
+        for (const int index :
+             {1194, 1197, 1202, 1203, 1190, 1191, 1198, 1192, 1196, 1195, 1199, 1201, 1193, 1200}) {
+            if (std::ranges::find(missing, index) != missing.end()) continue;
+            owned.push_back({{"I", index}, {"T", index == 1202 || index == 1203 ? 0 : 1}, {"S", true}});
+        }
+        return nlohmann::json({{"housung_room_index", 0},
+                               {"housing_room_open_index", 1},
+                               {"housing_scenario_open_index", 0},
+                               {"housing_data", nlohmann::json::array({owned}).dump()}})
+            .dump();
+    }
+
     static int ThemeFor(int index) { return index % 3 + 1; }
 
     // Buys whatever is on offer until the room is whole.
@@ -243,6 +258,21 @@ TEST_F(Decorating, TheRoomDrawsWhatIsOwnedOrOnOfferInstalledPiecesFirst) {
     EXPECT_FALSE(IsShown("Buyable"));
 }
 
+TEST_F(Decorating, AWholeRoomPopsInPieceByPieceAndThenShowsItsRewards) {
+    GoHome(FirstRoomDoneBut({}));
+    Press("BtnShowHousingEdit");
+    GameManager::Instance().IsRoomCompleteAnimation = true;
+    game->Step();
+    // Ten of its pieces pop in, the last of them drawn on top; the other two stand as they are.
+    EXPECT_EQ(Named("1201").Scale().x, 0);
+    EXPECT_EQ(Named("1190").Scale().x, 1);
+    int frames = 1;
+    game->StepUntil([&] { return ++frames, IsShown("RewardPanel"); }, "the rewards");
+    // A tenth of a second for each of the ten, and then one second.
+    EXPECT_NEAR(frames, 120, 3);
+    EXPECT_EQ(Named("1201").Scale().x, 1);
+}
+
 TEST_F(Decorating, AMissOrTooFewStarsBuysNothing) {
     BeginEditing(0);
     Press("1194_Install");
@@ -398,15 +428,7 @@ TEST_F(Decorating, ANewerProfileWithAnEmptyHouseLeavesNoFurnitureBehind) {
 }
 
 TEST_F(Decorating, TheRoomListShowsHowFarEachOpenRoomIsAndLocksTheRest) {
-    nlohmann::json owned = nlohmann::json::array();
-    for (const int index : {1194, 1197, 1202, 1203, 1190, 1191, 1198, 1192, 1196, 1195, 1199, 1201, 1193}) {
-        owned.push_back({{"I", index}, {"T", index == 1202 || index == 1203 ? 0 : 1}, {"S", true}});
-    }
-    const nlohmann::json profile = {{"housung_room_index", 0},
-                                    {"housing_room_open_index", 1},
-                                    {"housing_scenario_open_index", 0},
-                                    {"housing_data", nlohmann::json::array({owned}).dump()}};
-    GoHome(profile.dump());
+    GoHome(FirstRoomDoneBut({1200}));
     Press("ShowCareerPopup");
     const auto card = [](int room, std::string_view part) {
         return Named("PopupCareer").Find(fmt::format("List/Content/Room{}/{}", room, part));

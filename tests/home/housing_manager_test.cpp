@@ -56,6 +56,28 @@ TEST_F(House, ABadRowIsReportedAndSkipped) {
     EXPECT_FALSE(Manager().GetFurnitureData(7)->IsTrash);
 }
 
+TEST_F(House, TheStoriesAndTheirCastLoadOnTheirOwn) {
+    SetTable("Scene",
+             "100,1,10,-1,-1,-1,1,6100\n\n100,x,10,-1,-1,-1,1,6101\n100,2,-1,11,-1,-1,2,6102\n"
+             "200,1,11,-1,-1,-1,1,6200\n");
+    SetTable("Character", "10,6001, fen \n10,6002,other\n11,6003,bob\n");
+    const LogCapture log;
+    EXPECT_EQ(Manager().GetCharacterNameKey(HousingManager::kNobody), -1);
+    std::vector<int> lines;
+    for (const auto& line : Manager().GetScenarioData(100)) lines.push_back(line.ScriptId);
+    EXPECT_THAT(lines, ElementsAre(6100, 6102));
+    EXPECT_EQ(Manager().GetScenarioData(100).at(1).CharacterB, 11);
+    EXPECT_THAT(Manager().GetScenarioData(404), testing::IsEmpty());
+    EXPECT_EQ(Manager().RoomCount(), 0);
+    EXPECT_THAT(log.Errors(), ElementsAre("parse failed : line 3 [x]"));
+
+    EXPECT_EQ(Manager().GetCharacterNameKey(10), 6001);
+    EXPECT_EQ(Manager().RoomCount(), 2);
+    EXPECT_EQ(Manager().GetCharacterNameKey(77), -1);
+    EXPECT_EQ(Manager().GetCharacterName(77), "");
+    EXPECT_THAT(log.Errors(), testing::Contains("Not contains key [77]"));
+}
+
 TEST_F(House, LevelsAndSeniorsDecideWhatIsOffered) {
     EXPECT_THAT(OnOffer(), ElementsAre(5, 11));
     Manager().BuyFurniture(5);

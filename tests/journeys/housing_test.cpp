@@ -85,6 +85,21 @@ protected:
         SkipStory();
     }
 
+    // The first room furnished but for these pieces, and the second open.
+    static std::string FirstRoomDoneBut(const std::vector<int>& missing) {
+        nlohmann::json owned = nlohmann::json::array();
+        for (const int index :
+             {1194, 1197, 1202, 1203, 1190, 1191, 1198, 1192, 1196, 1195, 1199, 1201, 1193, 1200}) {
+            if (std::ranges::find(missing, index) != missing.end()) continue;
+            owned.push_back({{"I", index}, {"T", index == 1202 || index == 1203 ? 0 : 1}, {"S", true}});
+        }
+        return nlohmann::json({{"housung_room_index", 0},
+                               {"housing_room_open_index", 1},
+                               {"housing_scenario_open_index", 0},
+                               {"housing_data", nlohmann::json::array({owned}).dump()}})
+            .dump();
+    }
+
     static int ThemeFor(int index) { return index % 3 + 1; }
 
     // Buys whatever is on offer until the room is whole.
@@ -220,6 +235,46 @@ TEST_F(Decorating, TheTutorialGoesOnWithoutTheRoomsArt) {
     game->Run("until button StartGame");
 }
 
+TEST_F(Decorating, TheRoomDrawsWhatIsOwnedOrOnOfferInstalledPiecesFirst) {
+    // Owning the four pieces of level 1 offers two of level 2, which lie lower than those installed.
+    GoHome(R"({"star": 1, "housung_room_index": 0, "housing_scenario_open_index": 0, "housing_data":
+        "[[{\"I\":1194,\"T\":2,\"S\":true},{\"I\":1197,\"T\":1,\"S\":true},)"
+           R"({\"I\":1202,\"T\":0,\"S\":true},{\"I\":1203,\"T\":0,\"S\":true}]]"})");
+    const Node& room = *Named("RoomView").Find("Room");
+    const auto drawn = [&] {
+        std::vector<std::string> names;
+        for (const auto& child : room.Children()) {
+            if (child->IsActive()) names.push_back(child->Name());
+        }
+        return names;
+    };
+    const std::size_t made = room.Children().size();
+    for (int times = 0; times < 2; ++times) {
+        EXPECT_THAT(drawn(), ElementsAre("Background", "1194", "1197", "1190", "1191", "FX_Housing_01"));
+        EXPECT_TRUE(IsShown("Buyable"));
+        House().SetRoomIndex(0);
+    }
+    EXPECT_EQ(room.Children().size(), made);
+    Player().SetStar(0);
+    House().SetRoomIndex(0);
+    EXPECT_FALSE(IsShown("Buyable"));
+}
+
+TEST_F(Decorating, AWholeRoomPopsInPieceByPieceAndThenShowsItsRewards) {
+    GoHome(FirstRoomDoneBut({}));
+    Press("BtnShowHousingEdit");
+    GameManager::Instance().IsRoomCompleteAnimation = true;
+    game->Step();
+    // Ten of its pieces pop in, the last of them drawn on top; the other two stand as they are.
+    EXPECT_EQ(Named("1201").Scale().x, 0);
+    EXPECT_EQ(Named("1190").Scale().x, 1);
+    int frames = 1;
+    game->StepUntil([&] { return ++frames, IsShown("RewardPanel"); }, "the rewards");
+    // A tenth of a second for each of the ten, and then one second.
+    EXPECT_NEAR(frames, 120, 3);
+    EXPECT_EQ(Named("1201").Scale().x, 1);
+}
+
 TEST_F(Decorating, AMissOrTooFewStarsBuysNothing) {
     BeginEditing(0);
     Press("1194_Install");
@@ -306,6 +361,47 @@ TEST_F(Decorating, ATapCompletesALineAndTheNextMovesOn) {
     EXPECT_THAT(Popups(), IsEmpty());
 }
 
+TEST_F(Decorating, OnlyANewcomerSlidesInAndTheSpeakerStandsOutFacingTheMiddle) {
+    BeginEditing(0);
+    // Fen speaks in B with four faces; Bramble joins in C on the third line and speaks with two.
+    const auto lines = House().GetScenarioData(100);
+    game->Run("popup PopupScenario 100");
+    const Node& popup = Named("PopupScenario");
+    const Ref<Text> text = popup.Find("Speech/Line")->Get<Text>();
+    const auto slot = [&](std::string_view name) {
+        return popup.Find(fmt::format("{}/Character{}", name < "C" ? "Left" : "Right", name));
+    };
+    std::vector<int> frames;
+    for (const HousingManager::ScenarioData& line : lines) {
+        int waited = 0;
+        game->StepUntil([&] { return ++waited, text->GetText() == XmlLocalization::GetValue(line.ScriptId); },
+                        "the line");
+        frames.push_back(waited);
+
+        const bool isRight = line.Balloon == 3;
+        EXPECT_EQ(IsShown("LeftName"), !isRight);
+        EXPECT_EQ(IsShown("RightName"), isRight);
+        const int speaker = isRight ? line.CharacterC : line.CharacterB;
+        EXPECT_EQ(
+            popup.Find(isRight ? "Speech/RightName/Name" : "Speech/LeftName/Name")->Get<Text>()->GetText(),
+            House().GetCharacterName(speaker));
+        EXPECT_FALSE(slot("A")->IsActive());
+        EXPECT_EQ(slot(isRight ? "C" : "B")->Get<Image>()->color, kWhite);
+        EXPECT_EQ(slot(isRight ? "C" : "B")->Scale().x, isRight ? -1.06f : 1.06f);
+        if (slot("C")->IsActive()) {
+            EXPECT_EQ(slot(isRight ? "B" : "C")->Get<Image>()->color, Color(0.5f, 0.5f, 0.5f, 1));
+            EXPECT_EQ(slot(isRight ? "B" : "C")->Scale().x, isRight ? 1 : -1);
+        }
+        PressKey(Key::Space);
+        game->Step(5);
+        game->Click("NextScript");
+    }
+    // A slide and its rest take 0.3 s; another face of one who is there already takes none.
+    ASSERT_EQ(frames.size(), 5u);
+    EXPECT_GE(frames[2], 18);
+    for (const int line : {1, 3, 4}) EXPECT_LE(frames[line], 3) << line;
+}
+
 TEST_F(Decorating, TheTutorialLetsGoOfAPlayerWithoutStars) {
     GoHome(R"({"star": 0})");
     Press("BtnShowHousingEdit");
@@ -331,6 +427,28 @@ TEST_F(Decorating, ANewerProfileWithAnEmptyHouseLeavesNoFurnitureBehind) {
     House().BuyFurniture(1194);
     game->PatchProfile(R"({"housing_data": ""})");
     EXPECT_FALSE(House().IsOwnedFurniture(1194));
+}
+
+TEST_F(Decorating, TheRoomListShowsHowFarEachOpenRoomIsAndLocksTheRest) {
+    GoHome(FirstRoomDoneBut({1200}));
+    Press("ShowCareerPopup");
+    const auto card = [](int room, std::string_view part) {
+        return Named("PopupCareer").Find(fmt::format("List/Content/Room{}/{}", room, part));
+    };
+    // Thirteen pieces of fourteen.
+    EXPECT_EQ(card(0, "Gauge/Value")->Get<Text>()->GetText(), "92%");
+    EXPECT_FLOAT_EQ(card(0, "Gauge/Fill")->Get<Image>()->fillAmount, 13.0f / 14);
+    EXPECT_EQ(card(1, "Gauge/Value")->Get<Text>()->GetText(), "0%");
+    for (const int room : {0, 1, 2, 4}) {
+        EXPECT_EQ(card(room, "Lock")->IsActive(), room > 1) << room;
+        EXPECT_EQ(card(room, "Gauge")->IsActive(), room <= 1) << room;
+    }
+    EXPECT_FALSE(game->CanClick("Room2/Picture"));
+
+    Named("PopupCareer").Find("List")->Get<ScrollView>()->CenterOn(*card(0, "Picture"));
+    Press("Room0/Picture");
+    EXPECT_THAT(Popups(), IsEmpty());
+    EXPECT_FALSE(GameManager::Instance().IsRoomFirstOpen);
 }
 
 TEST_F(Decorating, ARoomThatCannotBeFetchedLeavesTheOldOneOnShow) {

@@ -1,13 +1,16 @@
 #include "board/object_pool_manager.h"
 
+#include <algorithm>
 #include <functional>
 #include <set>
 
 #include "board/map/qel_frame.h"
 #include "board/map/qel_map.h"
+#include "board/model/stage_file.h"
 #include "board/objects/goal_object.h"
 #include "board/objects/qel_particle.h"
 #include "core/game/design_data.h"
+#include "core/game/game_manager.h"
 #include "engine/template/declaration.h"
 
 namespace gh {
@@ -47,6 +50,50 @@ ObjectPool<GoalObject>& ObjectPoolManager::ObjectPoolGoalObject() {
 ObjectPool<QelParticle>& ObjectPoolManager::ObjectPoolParticle(AnimationType type) {
     return Prepared(_opQelParticle.at(ToInt(type)),
                     [type](DesignData& data) { return data.GetAnimationObjetct(type); });
+}
+
+void ObjectPoolManager::WarmEffects(const MapRecord& map) {
+    using enum AnimationType;
+    // An obstacle of several levels is hit by as many blasts at once in a combination, each with its effect.
+    constexpr int kHitsAtOnce = 3;
+    constexpr int kFew = 4;
+    std::array<int, ToInt(Cnt)> counts{};
+    std::array<int, kDrawableColours> jewelsOfColour{};
+    bool hasRainbow = false;
+
+    const auto& table = GameManager::Instance().ParticleInfos();
+    for (const CellRecord& cell : map.cells) {
+        if (!cell.isVisible) continue;
+        for (const auto& [type, level] : cell.objects) {
+            const bool isJewel = IsJewel(type);
+            if (isJewel && level >= 0 && level < kDrawableColours) ++jewelsOfColour.at(level);
+            hasRainbow |= type == QelGOType::Rainbow;
+            const auto row = std::ranges::find_if(
+                table, [&](const auto& info) { return info.Type == type && info.Level == level; });
+            if (row == table.end() || row->DestroyParticle == None) continue;
+            counts.at(ToInt(row->DestroyParticle)) += isJewel ? 1 : std::clamp(level, 1, kHitsAtOnce);
+        }
+    }
+    for (int colour = 0; colour < kDrawableColours; ++colour) {
+        if (jewelsOfColour.at(colour) == 0) continue;
+        for (const AnimationType family : {Length0Fire, Length0Make, Transverse0Make, Boom0Make, Color0Make,
+                                           DoubleLine0, LineBoom0, DoubleBoom0}) {
+            counts.at(ToInt(EffectOfColour(family, colour))) += kFew;
+        }
+    }
+    // A rainbow swapped with a special turns all the jewels of a colour into that special, and sets them off.
+    const int rainbowTargets = hasRainbow ? std::ranges::max(jewelsOfColour) : 0;
+    for (const AnimationType blast : {BoomFire, ColorLine, ColorHit})
+        counts.at(ToInt(blast)) += kFew + rainbowTargets;
+    for (const AnimationType blast : {BoomBigFire, DoubleColor, ExplosionRainbow})
+        counts.at(ToInt(blast)) += kFew;
+
+    for (int type = 0; type < ToInt(Cnt); ++type) {
+        const auto effect = static_cast<AnimationType>(type);
+        // Some kinds have no effect of their own, and asking for their pool would log that.
+        if (counts.at(type) == 0 || !Template::Find(fmt::format("Effects/{}", NameOf(effect)))) continue;
+        ObjectPoolParticle(effect).Warm(std::min(counts.at(type), kHitsAtOnce * kMapCells));
+    }
 }
 
 // Holders come before what they hold.

@@ -11,6 +11,7 @@
 namespace gh {
 
 class GoalObject;
+struct MapRecord;
 class QelCell;
 class QelFrame;
 class QelGO;
@@ -32,6 +33,11 @@ public:
     ObjectPool<QelFrame>& ObjectPoolFrame();
     ObjectPool<GoalObject>& ObjectPoolGoalObject();
     ObjectPool<QelParticle>& ObjectPoolParticle(AnimationType type);
+
+    // Makes ahead, while the stage loads, the effects that a big blast on this filled map would otherwise
+    // make all in one frame: a destroy effect for each hit that its objects could take at once, and a few of
+    // each blast for its colours. It changes nothing that the game plays (ObjectPool::Warm).
+    void WarmEffects(const MapRecord& map);
 
     // Forces back everything that is still out.
     void AllDispose();

@@ -65,6 +65,7 @@ void QelStage::Load(StageFile file) {
 
     CellIndex place = CellIndex::Zero;
     for (MapRecord& map : file.maps) {
+        ObjectPoolManager::Instance().WarmEffects(map);
         _maps.push_back(ObjectPoolManager::Instance().ObjectPoolMap().GetObject());
         _maps.back()->LoadMapData(map, place);
         _blockFlowInformation.push_back(std::move(map.flow));

@@ -1,4 +1,8 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
 
 #include "core/constants/constant_data.h"
 #include "core/objects/bit_process.h"
@@ -12,7 +16,9 @@ struct PooledAcorn : Component {
         GetNode().SetActive(true);
         ++inits;
     }
+    void OnShown() override { ++shows; }
     int inits = 0;
+    int shows = 0;
 };
 GH_COMPONENT(PooledAcorn);
 
@@ -62,6 +68,53 @@ TEST(ObjectPool, HandsAnObjectOutOnceHoweverOftenItWasGivenBack) {
     EXPECT_EQ(acorn->inits, 2);
     EXPECT_NE(pool.GetObject(), acorn);
     EXPECT_EQ(pool.RunningObject().size(), 3u);
+}
+
+// What two pools do in a turn, as the serial numbers of the objects that they hand out with their counts of
+// Init and OnShown, then the order of the pools' holders, which is the order of drawing. A pool is set up at
+// its first use, as the board's are, or in advance with spares.
+std::string HandOuts(bool isWarmed) {
+    World world;
+    Node& owner = world.CreateNode("Owner");
+    std::optional<ObjectPool<PooledAcorn>> acorns, pips;
+    const auto prepare = [&](std::optional<ObjectPool<PooledAcorn>>& pool, const char* name) {
+        if (!pool) pool.emplace().Init(Template::Parse(fmt::format("{}:\n  + PooledAcorn", name)), &owner);
+        return &*pool;
+    };
+    if (isWarmed) {
+        prepare(acorns, "Acorn")->Warm(3);
+        prepare(pips, "Pip")->Warm(2);
+        const Node* spares = owner.Find("AcornObjectPool/Spares");
+        EXPECT_TRUE(spares && !spares->IsActive() && spares->ChildCount() == 3);
+        EXPECT_EQ(spares->Child(0).Get<PooledAcorn>()->shows, 0);
+        acorns->Warm(2);
+        EXPECT_EQ(spares->ChildCount(), 3);
+    }
+    std::vector<Ref<PooledAcorn>> seen;
+    std::string story;
+    const auto take = [&](ObjectPool<PooledAcorn>* pool) {
+        const Ref<PooledAcorn> object = pool->GetObject();
+        if (std::ranges::find(seen, object) == seen.end()) seen.push_back(object);
+        story += fmt::format("{}:{}/{} ", std::ranges::find(seen, object) - seen.begin(), object->inits,
+                             object->shows);
+        return object;
+    };
+    const Ref<PooledAcorn> pip = take(prepare(pips, "Pip"));
+    const Ref<PooledAcorn> first = take(prepare(acorns, "Acorn"));
+    take(&*acorns);
+    acorns->Dispose(first);
+    take(&*acorns);
+    pips->Dispose(pip);
+    for (int i = 0; i < 4; ++i) take(&*acorns);
+    take(&*pips);
+    for (const auto& holder : owner.Children()) story += holder->Name() + ' ';
+    return story;
+}
+
+TEST(ObjectPool, AWarmedOneHandsOutWhatAColdOneWouldInTheSameOrder) {
+    const std::string cold = HandOuts(false);
+    EXPECT_EQ(HandOuts(true), cold);
+    EXPECT_EQ(cold, "0:1/1 1:1/1 2:1/1 1:2/2 3:1/1 4:1/1 5:1/1 6:1/1 0:2/2 PipObjectPool AcornObjectPool ");
 }
 
 TEST(ObjectPool, RefusesATemplateWithoutItsComponent) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/base/ref.h"
@@ -46,6 +47,7 @@ private:
     friend class Node;
     friend class World;
     friend class Scheduler;
+    friend class DrawOrder;
 
     // Each frame while shown, in the order of being shown. A component that does not override one of
     // these is dropped from that list at its first call, so idle nodes cost nothing.
@@ -65,6 +67,8 @@ private:
     bool _isStarted = false;
     bool _takesSteps = true;
     bool _takesLateSteps = true;
+    // What the draw walk makes of it, kept here so that each frame need not look its type up again.
+    std::uint8_t _drawRole = 0;
 };
 
 }  // namespace gh

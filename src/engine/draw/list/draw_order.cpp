@@ -110,15 +110,19 @@ std::span<const DrawOrder::Pass> DrawOrder::Collect() {
     return _passes;
 }
 
-DrawOrder::Role DrawOrder::RoleOf(const Component& component) {
+DrawOrder::Role DrawOrder::RoleOf(Component& component) {
     const auto [entry, isNew] = _roles.try_emplace(&typeid(component), Role::None);
-    if (!isNew) return entry->second;
-    const Component* any = &component;
-    if (dynamic_cast<const Drawable*>(any)) return entry->second = Role::Drawable;
-    if (dynamic_cast<const SpriteMask*>(any)) return entry->second = Role::Mask;
-    const bool places = dynamic_cast<const CanvasGroup*>(any) || dynamic_cast<const Canvas*>(any) ||
-                        dynamic_cast<const RectClip*>(any);
-    return entry->second = places ? Role::Placing : Role::None;
+    if (isNew) {
+        const Component* any = &component;
+        const bool places = dynamic_cast<const CanvasGroup*>(any) || dynamic_cast<const Canvas*>(any) ||
+                            dynamic_cast<const RectClip*>(any);
+        entry->second = dynamic_cast<const Drawable*>(any)     ? Role::Drawable
+                        : dynamic_cast<const SpriteMask*>(any) ? Role::Mask
+                        : places                               ? Role::Placing
+                                                               : Role::None;
+    }
+    component._drawRole = static_cast<std::uint8_t>(entry->second);
+    return entry->second;
 }
 
 void DrawOrder::Visit(const Node& node, Placement placement) {
@@ -126,7 +130,8 @@ void DrawOrder::Visit(const Node& node, Placement placement) {
     const std::size_t firstDrawable = _drawables.size();
     for (const auto& component : node.Components()) {
         if (!component->IsShown()) continue;
-        const Role role = RoleOf(*component);
+        const Role role =
+            component->_drawRole != 0 ? static_cast<Role>(component->_drawRole) : RoleOf(*component);
         if (role == Role::Drawable) {
             _drawables.push_back({static_cast<Drawable*>(component.get()), {}});
         } else if (role == Role::Mask) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <typeinfo>
@@ -60,16 +61,18 @@ public:
     std::span<const Pass> Collect();
 
 private:
-    enum class Role { None, Drawable, Mask, Placing };
+    enum class Role : std::uint8_t { Unknown, None, Drawable, Mask, Placing };
 
-    Role RoleOf(const Component& component);
+    // The first time that it meets the component.
+    Role RoleOf(Component& component);
     void Visit(const Node& node, Placement placement);
     Pass MakePass(const Camera* camera) const;
 
     std::vector<Placed<Drawable>> _drawables;
     std::vector<Placed<SpriteMask>> _masks;
     std::vector<Pass> _passes;
-    // Remembered, because a cast that fails compares the names of types.
+    // Remembered for each type, because a cast that fails compares the names of types, and then on each
+    // component, which saves the look-up.
     std::unordered_map<const std::type_info*, Role> _roles;
 };
 

@@ -93,7 +93,7 @@ std::string HandOuts(bool isWarmed) {
     std::vector<Ref<PooledAcorn>> seen;
     std::string story;
     const auto take = [&](ObjectPool<PooledAcorn>* pool) {
-        const Ref<PooledAcorn> object = pool->GetObject();
+        Ref<PooledAcorn> object = pool->GetObject();
         if (std::ranges::find(seen, object) == seen.end()) seen.push_back(object);
         story += fmt::format("{}:{}/{} ", std::ranges::find(seen, object) - seen.begin(), object->inits,
                              object->shows);

@@ -71,7 +71,7 @@ public:
 private:
     Ref<T> TakeSpareOrCreate() {
         while (!_spares.empty()) {
-            const Ref<T> spare = _spares.front();
+            Ref<T> spare = _spares.front();
             _spares.pop_front();
             if (!spare) continue;
             spare->GetNode().SetParent(_parent.Get());

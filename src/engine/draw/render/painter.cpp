@@ -223,20 +223,28 @@ void Painter::PaintQuads(std::size_t first, std::size_t end) {
         while (next < end && quads[next] == quads[first]) ++next;
         const auto [texture, isMissing] = quads[first];
         if (isMissing) continue;
-        if (texture) SDL_SetTextureBlendMode(texture, PremultipliedBlend());
 
         const int count = static_cast<int>(next - first);
         for (int corner = static_cast<int>(_quadIndices.size()) / 6 * 4; corner < count * 4; corner += 4) {
             _quadIndices.insert(_quadIndices.end(),
                                 {corner, corner + 1, corner + 2, corner, corner + 2, corner + 3});
         }
-        const DrawList::Vertex& vertex = _textures.Vertices()[first * 4];
-        constexpr int kStride = sizeof(vertex);
-        SDL_RenderGeometryRaw(_renderer, texture, &vertex.position.x, kStride,
-                              reinterpret_cast<const SDL_Color*>(vertex.color.data()), kStride, &vertex.uv.x,
-                              kStride, count * 4, _quadIndices.data(), count * 6, sizeof(int));
-        ++_statistics.drawCalls;
+        DrawGeometry(texture, first, count,
+                     std::span(_quadIndices).first(static_cast<std::size_t>(count) * 6));
     }
+}
+
+// One draw call over the quads from `first` on, of which `indices` name the corners to draw.
+void Painter::DrawGeometry(SDL_Texture* texture, std::size_t first, int quadCount,
+                           std::span<const int> indices) {
+    if (texture) SDL_SetTextureBlendMode(texture, PremultipliedBlend());
+    const DrawList::Vertex& vertex = _textures.Vertices()[first * 4];
+    constexpr int kStride = sizeof(vertex);
+    SDL_RenderGeometryRaw(_renderer, texture, &vertex.position.x, kStride,
+                          reinterpret_cast<const SDL_Color*>(vertex.color.data()), kStride, &vertex.uv.x,
+                          kStride, quadCount * 4, indices.data(), static_cast<int>(indices.size()),
+                          sizeof(int));
+    ++_statistics.drawCalls;
 }
 
 // In order, one draw call for each stretch of them that shares a clip and a texture.
@@ -253,7 +261,6 @@ void Painter::PaintPieces(std::span<const Piece> pieces) {
         pieces = pieces.subspan(count);
         const auto [texture, isMissing] = quads[first.quad];
         if (isMissing) continue;
-        if (texture) SDL_SetTextureBlendMode(texture, PremultipliedBlend());
 
         _pieceIndices.clear();
         for (const Piece& piece : run) {
@@ -262,13 +269,7 @@ void Painter::PaintPieces(std::span<const Piece> pieces) {
                                  {corner, corner + 1, corner + 2, corner, corner + 2, corner + 3});
         }
         SDL_RenderSetClipRect(_renderer, &first.clip);
-        const DrawList::Vertex& vertex = _textures.Vertices()[first.quad * 4];
-        constexpr int kStride = sizeof(vertex);
-        SDL_RenderGeometryRaw(_renderer, texture, &vertex.position.x, kStride,
-                              reinterpret_cast<const SDL_Color*>(vertex.color.data()), kStride, &vertex.uv.x,
-                              kStride, static_cast<int>(run.back().quad - first.quad + 1) * 4,
-                              _pieceIndices.data(), static_cast<int>(_pieceIndices.size()), sizeof(int));
-        ++_statistics.drawCalls;
+        DrawGeometry(texture, first.quad, static_cast<int>(run.back().quad - first.quad + 1), _pieceIndices);
     }
     SDL_RenderSetClipRect(_renderer, nullptr);
 }

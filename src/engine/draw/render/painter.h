@@ -68,6 +68,7 @@ private:
     void PaintBatches(const Frame& frame, Batches batches);
     void PaintQuads(std::size_t first, std::size_t end);
     void PaintPieces(std::span<const Piece> pieces);
+    void DrawGeometry(SDL_Texture* texture, std::size_t first, int quadCount, std::span<const int> indices);
     void Fill(Color color);
 
     SDL_Renderer* _renderer;

@@ -3,6 +3,7 @@
 #include "engine/draw/drawables/image.h"
 #include "engine/draw/drawables/sprite_mask.h"
 #include "engine/draw/drawables/sprite_renderer.h"
+#include "engine/draw/list/pictures_ahead.h"
 #include "engine/draw/render/renderer.h"
 #include "engine/draw/views/camera.h"
 #include "engine/draw/views/canvas.h"
@@ -320,6 +321,29 @@ TEST_F(DrawTest, PicturesThatAreNoLongerShownDoNotPileUp) {
     Build("").AddChild("Sprite").Add<SpriteRenderer>().sprite = shown;
     EXPECT_EQ(Picture(), "wwwwww/wwwwww");
     EXPECT_EQ(world.State<Renderer>().Statistics().pictureBytes, 4u << 20) << "a new scene empties the sheet";
+}
+
+TEST_F(DrawTest, PicturesAskedForAheadAreMadeAtEverySizeThoughNotShown) {
+    Node& top = Build("");
+    Node& spare = top.AddChild("Spare");
+    spare.SetActive(false);
+    spare.AddChild("Effect").Add<SpriteRenderer>().sprite = Quarters({20, 20});
+    {
+        Node& gone = top.AddChild("Gone");
+        gone.Add<SpriteRenderer>().sprite = Quarters({20, 20});
+        PicturesAhead::Instance().AddTree(top);
+        gone.Destroy();
+    }
+    world.Step();
+    EXPECT_EQ(Picture(), "....../......");
+    // Eight, four and two pixels a side, each with a border on the sheet; the page that went is not made.
+    constexpr std::size_t kMade = 4 * (10 * 10 + 6 * 6 + 4 * 4);
+    EXPECT_EQ(world.State<Renderer>().Statistics().pictureBytes, kMade);
+
+    PicturesAhead::Instance().AddTree(top);
+    spare.SetActive(true);
+    EXPECT_EQ(Picture(), "..rg../..bw..");
+    EXPECT_EQ(world.State<Renderer>().Statistics().pictureBytes, kMade) << "each is made once";
 }
 
 TEST_F(DrawTest, ACanvasCoversItsCameraAtNoLessThanTheDesignSize) {

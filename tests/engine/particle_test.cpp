@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <fmt/core.h>
+
 #include <cmath>
 
+#include "engine/base/helper_threads.h"
+#include "engine/draw/render/frame.h"
 #include "engine/draw/render/renderer.h"
 #include "engine/effects/particle_system.h"
 #include "engine/scene/world.h"
@@ -131,6 +135,49 @@ Scene:
     const Screenshot shot = TakeScreenshot();
     EXPECT_EQ(shot.At(160, 640), (Color{1, 0, 0, 1}));
     EXPECT_EQ(shot.At(560, 640), (Color{0, 1, 1, 1}));
+}
+
+// Enough systems to be shared out, between sprites of their page and of others, some inside a clip, so that
+// their quads must join the batches on either side of them as they would in turn.
+TEST(ParticleThreads, AreDrawnAsideJustAsInTurn) {
+    World world;
+    std::string scene =
+        "Scene:\n  Camera:\n    + Camera background=#000000\n  Clip: size=300\n    + RectClip\n";
+    for (int i = 0; i < 40; ++i) {
+        const char* const indent = i % 4 == 0 ? "    " : "  ";
+        scene += fmt::format(
+            "{0}System{1}: pos={2},{3}\n{0}  + ParticleSystem sprite=kit/fx_{4} autoplay=true looping=true "
+            "rate=40 lifetime=0.5..1.5 speed=50..300 alpha=[0:1 1:0] additive={5}\n",
+            indent, i, i * 13 % 500 - 250, i * 29 % 700 - 350, i % 6 == 0 ? "glow" : "dot", i % 3 == 0);
+        if (i % 5 == 0) scene += fmt::format("  Dot{}:\n    + SpriteRenderer sprite=kit/fx_dot\n", i);
+        if (i % 7 == 0) scene += fmt::format("  Star{}:\n    + SpriteRenderer sprite=kit/fx_star\n", i);
+    }
+    Template::Parse(scene).Instantiate();
+    world.StepFrames(30);
+
+    HelperThreads helpers(3);
+    Frame aside(&helpers);
+    Frame inTurn;
+    aside.Build();
+    inTurn.Build();
+    const DrawList& shared = aside.List();
+    const DrawList& alone = inTurn.List();
+    ASSERT_GT(alone.Vertices().size(), 3000u);
+    ASSERT_EQ(shared.Vertices().size(), alone.Vertices().size());
+    for (std::size_t i = 0; i < alone.Vertices().size(); ++i) {
+        const DrawList::Vertex& a = shared.Vertices()[i];
+        const DrawList::Vertex& b = alone.Vertices()[i];
+        ASSERT_TRUE(a.position == b.position && a.color == b.color && a.uv == b.uv) << "vertex " << i;
+    }
+    ASSERT_EQ(shared.Batches().size(), alone.Batches().size());
+    for (std::size_t i = 0; i < alone.Batches().size(); ++i) {
+        const DrawList::Batch& a = shared.Batches()[i];
+        const DrawList::Batch& b = alone.Batches()[i];
+        EXPECT_TRUE(a.sprite.Page() == b.sprite.Page() && a.clip.min == b.clip.min &&
+                    a.clip.size == b.clip.size && a.firstVertex == b.firstVertex &&
+                    a.vertexCount == b.vertexCount)
+            << "batch " << i;
+    }
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <mutex>
+#include <set>
 #include <thread>
 
+#include "engine/base/helper_threads.h"
 #include "engine/base/log.h"
 #include "engine/scene/worker_task.h"
 #include "engine/scene/world.h"
@@ -227,6 +230,37 @@ TEST(SceneThreads, ALiveTaskRunsBesideTheFrames) {
     mayEnd.notify_one();
     while (!task.IsDone()) world.Step();
     EXPECT_NE(worker, std::this_thread::get_id());
+}
+
+TEST(HelperThreads, ShareEachLoopSoThatEveryIndexIsDoneOnce) {
+    HelperThreads helpers(3);
+    std::vector<std::atomic<int>> calls(500);
+    std::set<std::thread::id> threads;
+    std::mutex mutex;
+    // Many loops in a row, so that helpers that wake late or not at all meet the next one.
+    for (int loop = 0; loop < 200; ++loop) {
+        for (const auto& [count, most] : {std::pair{0, 3}, {1, 3}, {2, 1}, {500, 0}, {500, 3}}) {
+            helpers.ForEach(
+                count,
+                [&](std::size_t i) {
+                    ++calls.at(i);
+                    if (loop == 0 && count == 500 && most == 3) {
+                        const std::lock_guard lock(mutex);
+                        threads.insert(std::this_thread::get_id());
+                    }
+                },
+                most);
+        }
+    }
+    EXPECT_EQ(calls[0], 800);
+    EXPECT_EQ(calls[1], 600);
+    for (std::size_t i = 2; i < calls.size(); ++i) ASSERT_EQ(calls[i], 400) << i;
+    EXPECT_TRUE(threads.contains(std::this_thread::get_id()));
+
+    HelperThreads none(0);
+    int done = 0;
+    none.ForEach(3, [&](std::size_t) { ++done; });
+    EXPECT_EQ(done, 3);
 }
 
 }  // namespace

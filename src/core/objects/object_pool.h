@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <deque>
 #include <stdexcept>
 #include <string>
@@ -7,13 +8,15 @@
 #include <utility>
 #include <vector>
 
+#include "engine/draw/list/pictures_ahead.h"
 #include "engine/scene/world.h"
 #include "engine/template/template.h"
 
 namespace gh {
 
 // Keeps the instances of one template for reuse, without limit. T is a component with an Init().
-// Instances can be made ahead of need (Warm) as spares, which wait in a hidden holder. A spare stands in only
+// Instances can be made ahead of need (Warm) as spares, which wait in a hidden holder, and their pictures
+// made ready at every size. A spare stands in only
 // where the pool would otherwise make a new instance, and is shown there as a new one would be, so a warmed
 // pool hands out the same objects in the same order and plays the same game.
 template <class T>
@@ -51,15 +54,25 @@ public:
         _objectPoolQ.push_back(object);
     }
 
-    // Makes spares until at least `count` objects wait, idle or spare, for later GetObjects.
+    // Makes spares until at least `count` objects wait, idle or spare, for later GetObjects, and has the
+    // renderer make their pictures.
     void Warm(int count) {
         const auto waiting = [&] { return static_cast<int>(_objectPoolQ.size() + _spares.size()); };
-        if (waiting() >= count) return;
-        if (!_spareHolder) {
-            _spareHolder = &_parent->AddChild("Spares");
-            _spareHolder->SetActive(false);
+        if (waiting() < count) {
+            if (!_spareHolder) {
+                _spareHolder = &_parent->AddChild("Spares");
+                _spareHolder->SetActive(false);
+            }
+            while (waiting() < count) _spares.push_back(CreateObject(*_spareHolder));
         }
-        while (waiting() < count) _spares.push_back(CreateObject(*_spareHolder));
+        // Those of an earlier stage may have been freed since. All instances of a template show the same.
+        const auto isWaiting = [](const Ref<T>& object) { return static_cast<bool>(object); };
+        for (const std::deque<Ref<T>>* queue : {&_spares, &_objectPoolQ}) {
+            const auto one = std::ranges::find_if(*queue, isWaiting);
+            if (one == queue->end()) continue;
+            PicturesAhead::Instance().AddTree((*one)->GetNode());
+            break;
+        }
     }
 
     bool IsIdle(const T& object) const { return _idle.contains(&object); }

@@ -13,6 +13,10 @@ class ParticleSystem final : public Drawable, public Emitter {
 public:
     static void Declare(Declaration<ParticleSystem>& d);
     void Draw(DrawList& list) override;
+    bool DrawsAlone() const override { return true; }
+    void ListPictures(std::vector<Sprite>& out) const override {
+        out.insert(out.end(), sprites.begin(), sprites.end());
+    }
 
     // These three take in the shown systems below this one. Play starts again from the beginning, and
     // does nothing to a hidden system; Stop takes the particles away at once.

@@ -9,6 +9,7 @@
 namespace gh {
 
 class Node;
+class Sprite;
 // See engine/template/declaration.h.
 template <class T>
 class Declaration;
@@ -29,6 +30,9 @@ public:
     // Runs the routine to its first wait. On an inactive node nothing starts.
     RoutineHandle StartRoutine(Routine routine);
     void StopAllRoutines();
+
+    // Adds the pictures that it may draw or show, at whatever size, so that they can be made ready ahead.
+    virtual void ListPictures(std::vector<Sprite>& /*out*/) const {}
 
 protected:
     // Once, when the node is first active, inside the call that makes it so.

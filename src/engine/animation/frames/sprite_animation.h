@@ -22,6 +22,9 @@ public:
 
     // Loops it from its first frame, calling `endFunc` at each wrap. An unknown name plays nothing.
     void PlayAnimation(std::string animationName, EndFunc endFunc = {});
+    void ListPictures(std::vector<Sprite>& out) const override {
+        out.insert(out.end(), _sprImages.begin(), _sprImages.end());
+    }
 
 private:
     void OnShown() override;

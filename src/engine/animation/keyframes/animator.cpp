@@ -49,6 +49,15 @@ const AnimationState* Animator::FindState(std::string_view name) const {
     return found == _states->end() ? nullptr : &*found;
 }
 
+void Animator::ListPictures(std::vector<Sprite>& out) const {
+    if (!_states) return;
+    for (const AnimationState& state : *_states) {
+        for (const Track& track : state.tracks) {
+            for (const auto& key : track.sprite.keys) out.push_back(key.value);
+        }
+    }
+}
+
 void Animator::SetBool(std::string_view name, bool value) {
     Set(name, {value});
 }

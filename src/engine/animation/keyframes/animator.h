@@ -37,6 +37,7 @@ public:
     std::string_view StateName() const;
     // False once a state that does not loop has reached its end.
     bool IsPlaying() const { return _isPlaying; }
+    void ListPictures(std::vector<Sprite>& out) const override;
 
     // Otherwise hiding it leaves the state and clears the parameters.
     void SetKeepsStateWhenHidden(bool keepsState) { _keepsState = keepsState; }

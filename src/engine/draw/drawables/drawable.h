@@ -26,6 +26,9 @@ public:
     // Called only for frames that are drawn, once for each camera that sees it. It must change nothing that
     // the game can observe.
     virtual void Draw(DrawList& list) = 0;
+    // Whether Draw reads only this drawable, its node and the world's time, and adds quads without making
+    // glyphs or textures: then it may run on another thread, beside others of its kind.
+    virtual bool DrawsAlone() const { return false; }
 
     SortingLayer sortingLayer = SortingLayer::Default;
     int sortingOrder = 0;

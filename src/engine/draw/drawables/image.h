@@ -26,6 +26,7 @@ public:
     static void Declare(Declaration<Image>& d);
     void Draw(DrawList& list) override;
     Rect Bounds() const override;
+    void ListPictures(std::vector<Sprite>& out) const override { out.push_back(sprite); }
 
     // Gives the node the sprite's size.
     void SetNativeSize();

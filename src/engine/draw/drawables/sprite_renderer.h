@@ -11,6 +11,7 @@ class SpriteRenderer final : public Drawable {
 public:
     static void Declare(Declaration<SpriteRenderer>& d);
     void Draw(DrawList& list) override;
+    void ListPictures(std::vector<Sprite>& out) const override { out.push_back(sprite); }
 
     Sprite sprite;  // none draws nothing
     Color color;

@@ -147,6 +147,23 @@ void DrawList::Begin(const Context& context) {
     SetTransform(context.toWorld);
 }
 
+void DrawList::Append(const DrawList& part) {
+    if (part._batches.empty()) return;
+    const std::size_t offset = _vertices.size();
+    _vertices.insert(_vertices.end(), part._vertices.begin(), part._vertices.end());
+    auto batch = part._batches.begin();
+    if (_isBatchOpen && _batches.back().glyphs == batch->glyphs &&
+        _batches.back().sprite.Page() == batch->sprite.Page()) {
+        _batches.back().vertexCount += batch->vertexCount;
+        ++batch;
+    }
+    for (; batch != part._batches.end(); ++batch) {
+        _batches.push_back(*batch);
+        _batches.back().firstVertex += offset;
+    }
+    _isBatchOpen = part._isBatchOpen;
+}
+
 std::size_t DrawList::EndBatch() {
     _isBatchOpen = false;
     return _batches.size();

@@ -77,6 +77,9 @@ public:
 
     void Clear(Vec2 screenSize);
     void Begin(const Context& context);
+    // Adds the quads of a list that was cleared to this one's size and begun with its present context, as if
+    // they had been added here.
+    void Append(const DrawList& part);
     // Makes the next quad begin a batch, and gives that batch's index.
     std::size_t EndBatch();
     std::span<const Vertex> Vertices() const { return _vertices; }

@@ -16,7 +16,8 @@ namespace gh {
 // Turns frames into SDL's draw calls.
 class Painter {
 public:
-    explicit Painter(SDL_Renderer& renderer) : _renderer(&renderer), _textures(renderer) {}
+    Painter(SDL_Renderer& renderer, HelperThreads* helpers)
+        : _renderer(&renderer), _textures(renderer, helpers) {}
 
     // Gets the frame's pictures ready: the last of the engine's own work.
     void Prepare(const Frame& frame) { _textures.Prepare(frame.List()); }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "engine/base/helper_threads.h"
 #include "engine/draw/render/painter.h"
 #include "engine/scene/world.h"
 
@@ -25,14 +26,15 @@ struct Renderer::Device {
     SdlHandle<SDL_Window> hiddenWindow;
 
     SdlHandle<SDL_Renderer> renderer;
+    HelperThreads helpers{HelperThreads::Spare()};
     std::optional<Painter> painter;
     SdlHandle<SDL_Texture> capture;
-    Frame frame;
+    Frame frame{&helpers};
     DrawStatistics statistics;
 
     void Open(SDL_Window& window) {
         renderer = OpenRenderer(window);
-        painter.emplace(*renderer);
+        painter.emplace(*renderer, &helpers);
     }
 
     // `aim` sets the target and the viewport, once the frame's size is known.

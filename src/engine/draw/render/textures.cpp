@@ -7,12 +7,12 @@
 #include <stb/stb_rect_pack.h>
 
 #include <algorithm>
-#include <atomic>
 #include <glm/geometric.hpp>
-#include <thread>
 
+#include "engine/base/helper_threads.h"
 #include "engine/base/log.h"
 #include "engine/draw/list/glyph_page.h"
+#include "engine/draw/list/pictures_ahead.h"
 #include "engine/scene/world.h"
 
 namespace gh {
@@ -90,13 +90,17 @@ private:
     int _usedPixels = 0;
 };
 
-Textures::Textures(SDL_Renderer& renderer) : _renderer(renderer) {}
+Textures::Textures(SDL_Renderer& renderer, HelperThreads* helpers) : _renderer(renderer), _helpers(helpers) {}
 
 Textures::~Textures() = default;
 
 void Textures::Prepare(const DrawList& list) {
     ++_now;
     Sweep();
+    // How large these will be drawn is not known, so they are made at every size.
+    for (const auto& page : PicturesAhead::Instance().Take()) {
+        for (int halvings = 0; halvings < kSizes; ++halvings) Use(page, halvings);
+    }
     _vertices.assign(list.Vertices().begin(), list.Vertices().end());
     _quads.assign(_vertices.size() / 4, {});
     _pictureOfQuad.assign(_quads.size(), nullptr);
@@ -189,17 +193,13 @@ void Textures::LoadWanted() {
     for (std::size_t i = 1; i < wanted.size(); ++i) sharable += pixelsOf(wanted[i]);
 
     std::vector<Pixels> decoded(wanted.size());
-    std::atomic<std::size_t> next = 0;
-    const auto decode = [&] {
-        for (std::size_t i = next++; i < wanted.size(); i = next++) {
-            decoded[i] = Pixels::Of(*wanted[i].page, wanted[i].halvings);
-        }
-    };
-    {
-        std::vector<std::jthread> helpers(
-            std::min<std::int64_t>(sharable / kPixelsWorthAThread, kMostHelpers));
-        for (std::jthread& helper : helpers) helper = std::jthread(decode);
-        decode();
+    const auto decode = [&](std::size_t i) { decoded[i] = Pixels::Of(*wanted[i].page, wanted[i].halvings); };
+    const auto helpers =
+        static_cast<int>(std::min<std::int64_t>(sharable / kPixelsWorthAThread, kMostHelpers));
+    if (_helpers) {
+        _helpers->ForEach(wanted.size(), decode, helpers);
+    } else {
+        for (std::size_t i = 0; i < wanted.size(); ++i) decode(i);
     }
     for (std::size_t i = 0; i < wanted.size(); ++i) Upload(wanted[i], std::exchange(decoded[i], {}));
 }

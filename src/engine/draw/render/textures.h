@@ -11,6 +11,8 @@
 
 namespace gh {
 
+class HelperThreads;
+
 // The textures of a renderer, all with premultiplied alpha. A picture is decoded when it is first drawn, and
 // at the size that it is drawn at. Small ones share one sheet, and so a draw call; large ones get a texture
 // each, which goes once it has been out of use for a while.
@@ -24,7 +26,8 @@ public:
         bool operator==(const Placed&) const = default;
     };
 
-    explicit Textures(SDL_Renderer& renderer);
+    // Pictures are decoded by `helpers` beside the calling thread, when there are many.
+    Textures(SDL_Renderer& renderer, HelperThreads* helpers);
     ~Textures();
 
     // Loads what the list lacks, and frees what can be spared. What it gives holds until the next call.
@@ -69,6 +72,7 @@ private:
     SDL_Texture* Of(const GlyphPage& page);
 
     SDL_Renderer& _renderer;
+    HelperThreads* _helpers;
     std::unique_ptr<Sheet> _sheet;
     Ref<Node> _scene;
     std::unordered_map<const AtlasPage*, PagePictures> _pictures;

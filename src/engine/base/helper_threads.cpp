@@ -1,0 +1,93 @@
+#include "engine/base/helper_threads.h"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace gh {
+
+struct HelperThreads::Shared {
+    std::mutex mutex;
+    std::condition_variable_any wakes;
+    std::condition_variable finished;
+    // Set under the mutex for each loop.
+    const std::function<void(std::size_t)>* work = nullptr;
+    std::size_t count = 0;
+    std::uint64_t loop = 0;
+    int invited = 0;  // how many helpers may join the present loop
+    int working = 0;  // helpers that have joined it and not yet left
+    std::atomic<std::size_t> next = 0;
+    std::vector<std::jthread> threads;
+
+    void TakeTurns(const std::function<void(std::size_t)>& call, std::size_t end) {
+        for (std::size_t i = next++; i < end; i = next++) call(i);
+    }
+
+    void Serve(const std::stop_token& stop) {
+        std::uint64_t seen = 0;
+        std::unique_lock lock(mutex);
+        while (wakes.wait(lock, stop, [&] { return loop != seen && invited > 0; })) {
+            seen = loop;
+            --invited;
+            ++working;
+            const auto* call = work;
+            const std::size_t end = count;
+            lock.unlock();
+            TakeTurns(*call, end);
+            lock.lock();
+            if (--working == 0) finished.notify_one();
+        }
+    }
+};
+
+HelperThreads::HelperThreads(int count) : _shared(std::make_unique<Shared>()) {
+    _shared->threads.resize(static_cast<std::size_t>(std::max(count, 0)));
+    for (std::jthread& thread : _shared->threads)
+        thread = std::jthread([shared = _shared.get()](const std::stop_token& stop) { shared->Serve(stop); });
+}
+
+HelperThreads::~HelperThreads() {
+    // The threads must stop before what they share goes.
+    for (std::jthread& thread : _shared->threads) thread.request_stop();
+    _shared->threads.clear();
+}
+
+int HelperThreads::Spare() {
+    constexpr int kMost = 3;
+    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 0, kMost);
+}
+
+int HelperThreads::Count() const {
+    return static_cast<int>(_shared->threads.size());
+}
+
+void HelperThreads::ForEach(std::size_t count, const std::function<void(std::size_t)>& work,
+                            int mostHelpers) {
+    Shared& shared = *_shared;
+    const int helpers = static_cast<int>(
+        std::min<std::size_t>(std::clamp(mostHelpers, 0, Count()), count > 0 ? count - 1 : 0));
+    if (helpers == 0) {
+        for (std::size_t i = 0; i < count; ++i) work(i);
+        return;
+    }
+    {
+        const std::lock_guard lock(shared.mutex);
+        shared.work = &work;
+        shared.count = count;
+        shared.next = 0;
+        shared.invited = helpers;
+        ++shared.loop;
+    }
+    shared.wakes.notify_all();
+    shared.TakeTurns(work, count);
+
+    // A helper that has not woken yet finds nothing left, and need not be waited for.
+    std::unique_lock lock(shared.mutex);
+    shared.invited = 0;
+    shared.finished.wait(lock, [&] { return shared.working == 0; });
+}
+
+}  // namespace gh

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+
+namespace gh {
+
+// A few threads kept for the engine's own work inside a frame, such as decoding pictures or drawing
+// particles, which would cost more to start in every frame than the work itself.
+class HelperThreads {
+public:
+    explicit HelperThreads(int count);
+    ~HelperThreads();
+    HelperThreads(const HelperThreads&) = delete;
+    HelperThreads& operator=(const HelperThreads&) = delete;
+
+    // As many as are worth having beside the main thread on this machine.
+    static int Spare();
+    int Count() const;
+
+    // Calls `work` once for each index below `count`, on the calling thread and at most `mostHelpers` of
+    // these, and returns when every call has returned. `work` must not throw. One loop at a time.
+    void ForEach(std::size_t count, const std::function<void(std::size_t)>& work, int mostHelpers);
+    void ForEach(std::size_t count, const std::function<void(std::size_t)>& work) {
+        ForEach(count, work, Count());
+    }
+
+private:
+    struct Shared;
+    std::unique_ptr<Shared> _shared;
+};
+
+}  // namespace gh

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "engine/resources/sprites/sprite.h"
+
+namespace gh {
+
+class Node;
+
+// Pictures that are soon to be drawn at sizes that cannot be foreseen, as an effect's are while it grows
+// and shrinks. The renderer makes them at every size in its next frame, which a loading cover can hide, so
+// that none has to be decoded in the middle of the effect. Without a renderer they are never made.
+class PicturesAhead {
+public:
+    static PicturesAhead& Instance();
+
+    // Those of the node's components and of all below it, shown or not.
+    void AddTree(const Node& root);
+    // Each page once, of those added since the last call that are still in use.
+    std::vector<std::shared_ptr<const AtlasPage>> Take();
+
+private:
+    // Weak, so that a page that nothing draws any more is not kept for this.
+    std::set<std::weak_ptr<const AtlasPage>, std::owner_less<>> _pages;
+};
+
+}  // namespace gh

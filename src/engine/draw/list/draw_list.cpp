@@ -147,21 +147,27 @@ void DrawList::Begin(const Context& context) {
     SetTransform(context.toWorld);
 }
 
-void DrawList::Append(const DrawList& part) {
-    if (part._batches.empty()) return;
-    const std::size_t offset = _vertices.size();
-    _vertices.insert(_vertices.end(), part._vertices.begin(), part._vertices.end());
-    auto batch = part._batches.begin();
+void DrawList::Append(const DrawList& part, std::size_t firstBatch, std::size_t endBatch) {
+    const std::span<const Batch> batches =
+        std::span(part._batches).subspan(firstBatch, endBatch - firstBatch);
+    if (batches.empty()) return;
+    const std::size_t from = batches.front().firstVertex;
+    const std::size_t to = _vertices.size();
+    const std::span<const Vertex> vertices =
+        std::span(part._vertices)
+            .subspan(from, batches.back().firstVertex + batches.back().vertexCount - from);
+    _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
+    auto batch = batches.begin();
     if (_isBatchOpen && _batches.back().glyphs == batch->glyphs &&
         _batches.back().sprite.Page() == batch->sprite.Page()) {
         _batches.back().vertexCount += batch->vertexCount;
         ++batch;
     }
-    for (; batch != part._batches.end(); ++batch) {
+    for (; batch != batches.end(); ++batch) {
         _batches.push_back(*batch);
-        _batches.back().firstVertex += offset;
+        _batches.back().firstVertex = batch->firstVertex - from + to;
     }
-    _isBatchOpen = part._isBatchOpen;
+    _isBatchOpen = true;
 }
 
 std::size_t DrawList::EndBatch() {

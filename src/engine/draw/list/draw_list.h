@@ -77,9 +77,10 @@ public:
 
     void Clear(Vec2 screenSize);
     void Begin(const Context& context);
-    // Adds the quads of a list that was cleared to this one's size and begun with its present context, as if
-    // they had been added here.
-    void Append(const DrawList& part);
+    // Adds the quads of `part`'s batches from `firstBatch` up to `endBatch` as if they had been added here.
+    // They must have been added to `part`, of this list's size, with this list's present context, and after
+    // an EndBatch.
+    void Append(const DrawList& part, std::size_t firstBatch, std::size_t endBatch);
     // Makes the next quad begin a batch, and gives that batch's index.
     std::size_t EndBatch();
     std::span<const Vertex> Vertices() const { return _vertices; }

@@ -1,5 +1,7 @@
 #include "engine/draw/render/frame.h"
 
+#include <algorithm>
+
 #include "engine/base/helper_threads.h"
 #include "engine/draw/drawables/sprite_mask.h"
 #include "engine/draw/views/camera.h"
@@ -50,38 +52,51 @@ void Frame::Add(const DrawOrder::Pass& source) {
     }
     pass.firstBatch = _list.EndBatch();
     DrawAside(source, view);
-    std::size_t aside = 0;
+    auto aside = _aside.begin();
     for (const auto* placed : source.drawables) {
         if (!IsDrawn(*placed)) continue;
-        Drawable& drawable = *placed->component;
-        _list.Begin(ContextOf(source, view, *placed));
-        if (_asideCount > 0 && drawable.DrawsAlone()) {
-            Aside& drawn = _aside[aside++];
-            _list.Append(drawn.list);
-            if (drawn.failure) CallGuarded([&] { std::rethrow_exception(std::exchange(drawn.failure, {})); });
+        if (aside != _aside.end() && aside->placed == placed) {
+            _list.Begin(aside->context);
+            _list.Append(_shares[aside->share], aside->firstBatch, aside->endBatch);
+            if (aside->failure) CallGuarded([&] { std::rethrow_exception(aside->failure); });
+            ++aside;
         } else {
-            CallGuarded([&] { drawable.Draw(_list); });
+            _list.Begin(ContextOf(source, view, *placed));
+            CallGuarded([&] { placed->component->Draw(_list); });
         }
     }
     pass.endBatch = _list.EndBatch();
 }
 
 void Frame::DrawAside(const DrawOrder::Pass& source, const Affine& view) {
-    std::vector<const DrawOrder::Placed<Drawable>*> alone;
+    _aside.clear();
+    if (!_helpers || _helpers->Count() == 0) return;
     for (const auto* placed : source.drawables) {
-        if (IsDrawn(*placed) && placed->component->DrawsAlone()) alone.push_back(placed);
+        if (IsDrawn(*placed) && placed->component->DrawsAlone())
+            _aside.push_back({placed, ContextOf(source, view, *placed)});
     }
-    _asideCount = _helpers && _helpers->Count() > 0 && alone.size() >= kFewestAside ? alone.size() : 0;
-    if (_asideCount == 0) return;
-    if (_aside.size() < _asideCount) _aside.resize(_asideCount);
-    _helpers->ForEach(_asideCount, [&](std::size_t i) {
-        Aside& drawn = _aside[i];
-        drawn.list.Clear(_size);
-        drawn.list.Begin(ContextOf(source, view, *alone[i]));
-        try {
-            alone[i]->component->Draw(drawn.list);
-        } catch (...) {
-            drawn.failure = std::current_exception();
+    if (_aside.size() < kFewestAside) {
+        _aside.clear();
+        return;
+    }
+    // A few shares for each thread, so that one that starts late or draws slowly does not hold the rest up.
+    const std::size_t shares = std::min<std::size_t>(_aside.size(), 4 * (_helpers->Count() + 1));
+    if (_shares.size() < shares) _shares.resize(shares);
+    _helpers->ForEach(shares, [&](std::size_t share) {
+        DrawList& list = _shares[share];
+        list.Clear(_size);
+        const std::size_t first = _aside.size() * share / shares;
+        const std::size_t end = _aside.size() * (share + 1) / shares;
+        for (Aside& drawn : std::span(_aside).subspan(first, end - first)) {
+            drawn.share = share;
+            list.Begin(drawn.context);
+            drawn.firstBatch = list.EndBatch();
+            try {
+                drawn.placed->component->Draw(list);
+            } catch (...) {
+                drawn.failure = std::current_exception();
+            }
+            drawn.endBatch = list.EndBatch();
         }
     });
 }

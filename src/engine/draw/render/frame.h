@@ -34,14 +34,20 @@ public:
     const DrawList& List() const { return _list; }
 
 private:
-    // What is drawn apart, to be added to the list in its turn.
+    // A drawable that was drawn apart, into one of the lists of `_shares`, to be added to the frame in its
+    // turn.
     struct Aside {
-        DrawList list;
+        const DrawOrder::Placed<Drawable>* placed;
+        DrawList::Context context;
+        std::size_t share = 0;
+        std::size_t firstBatch = 0;
+        std::size_t endBatch = 0;
         std::exception_ptr failure;
     };
 
     void Add(const DrawOrder::Pass& source);
-    // Those of the pass that may draw alone; none when they are too few to be worth sharing out.
+    // Those of the pass that may draw alone, in shares of the helpers' work; none when they are too few to
+    // be worth sharing out.
     void DrawAside(const DrawOrder::Pass& source, const Affine& view);
 
     HelperThreads* _helpers;
@@ -50,7 +56,7 @@ private:
     DrawList _list;
     std::vector<Pass> _passes;
     std::vector<Aside> _aside;
-    std::size_t _asideCount = 0;
+    std::vector<DrawList> _shares;
 };
 
 }  // namespace gh

@@ -1,5 +1,7 @@
 #include "engine/draw/list/draw_order.h"
 
+#include "engine/base/helper_threads.h"
+
 #include <algorithm>
 #include <cstdint>
 
@@ -69,6 +71,24 @@ void PrefetchChildren(const Node& node) {
     }
 }
 
+// Below this, walking the children costs less than sharing them out.
+constexpr int kManyChildren = 16;
+
+int ActiveChildren(const Node& node) {
+    return static_cast<int>(
+        std::ranges::count_if(node.Children(), [](const auto& child) { return child->IsActive(); }));
+}
+
+// Whether a node, or the one that it leads to through single active children, has many: then the calling
+// thread walks it, to share out those below it.
+bool LeadsToMany(const Node& node) {
+    const Node* at = &node;
+    for (int active = ActiveChildren(*at); active == 1; active = ActiveChildren(*at)) {
+        at = std::ranges::find_if(at->Children(), [](const auto& child) { return child->IsActive(); })->get();
+    }
+    return ActiveChildren(*at) >= kManyChildren;
+}
+
 }  // namespace
 
 Placement Placement::Of(const Node& node) {
@@ -104,13 +124,29 @@ std::span<const DrawOrder::Pass> DrawOrder::Collect() {
 
     const Views& views = Views::Instance();
     views.FitCanvases();
-    Visit(World::Current().Root(), {});
+    _partCount = 0;
+    Visit(World::Current().Root(), {}, nullptr);
+    std::vector<Part*> shared;
+    for (Part& part : std::span(_parts).first(_partCount)) {
+        if (part.subtree) shared.push_back(&part);
+    }
+    if (!shared.empty()) {
+        _helpers->ForEach(shared.size(), [&](std::size_t i) {
+            Part& part = *shared[i];
+            CallGuarded([&] { Visit(*part.subtree, part.placement, &part); });
+        });
+    }
+    for (const Part& part : std::span(_parts).first(_partCount)) {
+        _drawables.insert(_drawables.end(), part.drawables.begin(), part.drawables.end());
+        _masks.insert(_masks.end(), part.masks.begin(), part.masks.end());
+    }
     for (const Camera* camera : views.CamerasInOrder()) _passes.push_back(MakePass(camera));
     _passes.push_back(MakePass(nullptr));
     return _passes;
 }
 
 DrawOrder::Role DrawOrder::RoleOf(Component& component) {
+    const std::lock_guard lock(_rolesMutex);
     const auto [entry, isNew] = _roles.try_emplace(&typeid(component), Role::None);
     if (isNew) {
         const Component* any = &component;
@@ -125,28 +161,50 @@ DrawOrder::Role DrawOrder::RoleOf(Component& component) {
     return entry->second;
 }
 
-void DrawOrder::Visit(const Node& node, Placement placement) {
+DrawOrder::Part& DrawOrder::NewPart(const Node* subtree, const Placement& placement) {
+    if (_partCount == _parts.size()) _parts.emplace_back();
+    Part& part = _parts[_partCount++];
+    part.subtree = subtree;
+    part.placement = placement;
+    part.drawables.clear();
+    part.masks.clear();
+    return part;
+}
+
+void DrawOrder::Visit(const Node& node, Placement placement, Part* part) {
     EnterNode(placement, node);
-    const std::size_t firstDrawable = _drawables.size();
+    const bool isOwn = part == nullptr;
+    if (isOwn)
+        part = _partCount > 0 && !_parts[_partCount - 1].subtree ? &_parts[_partCount - 1]
+                                                                 : &NewPart(nullptr, {});
+    const std::size_t firstDrawable = part->drawables.size();
     for (const auto& component : node.Components()) {
         if (!component->IsShown()) continue;
         const Role role =
             component->_drawRole != 0 ? static_cast<Role>(component->_drawRole) : RoleOf(*component);
         if (role == Role::Drawable) {
-            _drawables.push_back({static_cast<Drawable*>(component.get()), {}});
+            part->drawables.push_back({static_cast<Drawable*>(component.get()), {}});
         } else if (role == Role::Mask) {
             auto* mask = static_cast<SpriteMask*>(component.get());
-            if (mask->sprite || !mask->tiles.empty()) _masks.push_back({mask, placement});
+            if (mask->sprite || !mask->tiles.empty()) part->masks.push_back({mask, placement});
         } else if (role == Role::Placing) {
             EnterComponent(placement, *component);
         }
     }
     // A group or canvas counts for its node's drawables, even those that were added before it.
-    for (auto& placed : std::span(_drawables).subspan(firstDrawable)) placed.placement = placement;
+    for (auto& placed : std::span(part->drawables).subspan(firstDrawable)) placed.placement = placement;
 
     PrefetchChildren(node);
+    // Parts may move as more are made.
+    const bool sharesOut =
+        isOwn && _helpers && _helpers->Count() > 0 && ActiveChildren(node) >= kManyChildren;
     for (const auto& child : node.Children()) {
-        if (child->IsActive()) Visit(*child, placement);
+        if (!child->IsActive()) continue;
+        if (sharesOut && !LeadsToMany(*child)) {
+            NewPart(child.get(), placement);
+        } else {
+            Visit(*child, placement, isOwn ? nullptr : part);
+        }
     }
 }
 

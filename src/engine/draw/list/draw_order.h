@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <typeinfo>
@@ -13,6 +14,7 @@ namespace gh {
 
 class Camera;
 class Canvas;
+class HelperThreads;
 class SpriteMask;
 
 // What a node has from its ancestors and from its own canvas, group and clip.
@@ -57,23 +59,41 @@ public:
         std::vector<const Placed<SpriteMask>*> masks;
     };
 
+    // With helpers, the walk gives the children of a node that has many to them, in the same order.
+    explicit DrawOrder(HelperThreads* helpers = nullptr) : _helpers(helpers) {}
+
     // Of the current world. They hold until the tree changes or this is called again.
     std::span<const Pass> Collect();
 
 private:
     enum class Role : std::uint8_t { Unknown, None, Drawable, Mask, Placing };
 
+    // A stretch of the walk's findings in tree order: what the calling thread met, or what a helper met
+    // below `subtree`.
+    struct Part {
+        const Node* subtree = nullptr;
+        Placement placement;  // that of its parent
+        std::vector<Placed<Drawable>> drawables;
+        std::vector<Placed<SpriteMask>> masks;
+    };
+
     // The first time that it meets the component.
     Role RoleOf(Component& component);
-    void Visit(const Node& node, Placement placement);
+    // Into `part`; with none, into the calling thread's, which may hand subtrees to the helpers.
+    void Visit(const Node& node, Placement placement, Part* part);
+    Part& NewPart(const Node* subtree, const Placement& placement);
     Pass MakePass(const Camera* camera) const;
 
+    HelperThreads* _helpers;
+    std::vector<Part> _parts;  // kept, with what they hold, so that their memory is reused
+    std::size_t _partCount = 0;
     std::vector<Placed<Drawable>> _drawables;
     std::vector<Placed<SpriteMask>> _masks;
     std::vector<Pass> _passes;
     // Remembered for each type, because a cast that fails compares the names of types, and then on each
     // component, which saves the look-up.
     std::unordered_map<const std::type_info*, Role> _roles;
+    std::mutex _rolesMutex;
 };
 
 }  // namespace gh

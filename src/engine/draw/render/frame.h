@@ -24,7 +24,7 @@ public:
     };
 
     // Drawables that may draw alone are drawn by `helpers` beside the calling thread, when there are many.
-    explicit Frame(HelperThreads* helpers = nullptr) : _helpers(helpers) {}
+    explicit Frame(HelperThreads* helpers = nullptr) : _helpers(helpers), _order(helpers) {}
 
     // From the current world. The same with helpers as without.
     void Build();

@@ -210,14 +210,33 @@ void DrawOrder::Visit(const Node& node, Placement placement, Part* part) {
 
 DrawOrder::Pass DrawOrder::MakePass(const Camera* camera) const {
     Pass pass{camera, {}, {}};
-    // Equals stay in the order of their addresses, which is the tree's.
-    std::vector<std::pair<std::uint64_t, const Placed<Drawable>*>> sorted;
+    std::vector<const Placed<Drawable>*> seen;
+    std::vector<std::uint64_t> keys;
     for (const auto& placed : _drawables) {
-        if (placed.placement.IsDrawnBy(camera)) sorted.emplace_back(SortingOf(placed), &placed);
+        if (!placed.placement.IsDrawnBy(camera)) continue;
+        seen.push_back(&placed);
+        keys.push_back(SortingOf(placed));
     }
-    std::ranges::sort(sorted);
-    pass.drawables.reserve(sorted.size());
-    for (const auto& entry : sorted) pass.drawables.push_back(entry.second);
+    // Equals stay in tree order. A frame has few different keys, so it counts them rather than sorting all.
+    std::vector<std::uint64_t> distinct;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (i > 0 && keys[i] == keys[i - 1]) continue;
+        const auto at = std::ranges::lower_bound(distinct, keys[i]);
+        if (at == distinct.end() || *at != keys[i]) distinct.insert(at, keys[i]);
+    }
+    std::vector<std::size_t> slots(keys.size());
+    std::vector<std::size_t> next(distinct.size() + 1);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        slots[i] =
+            i > 0 && keys[i] == keys[i - 1]
+                ? slots[i - 1]
+                : static_cast<std::size_t>(std::ranges::lower_bound(distinct, keys[i]) - distinct.begin());
+        ++next[slots[i] + 1];
+    }
+    for (std::size_t slot = 1; slot < next.size(); ++slot) next[slot] += next[slot - 1];
+    pass.drawables.resize(seen.size());
+    for (std::size_t i = 0; i < seen.size(); ++i) pass.drawables[next[slots[i]]++] = seen[i];
+
     for (const auto& placed : _masks) {
         if (placed.placement.IsDrawnBy(camera)) pass.masks.push_back(&placed);
     }

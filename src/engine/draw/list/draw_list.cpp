@@ -147,27 +147,23 @@ void DrawList::Begin(const Context& context) {
     SetTransform(context.toWorld);
 }
 
-void DrawList::Append(const DrawList& part, std::size_t firstBatch, std::size_t endBatch) {
-    const std::span<const Batch> batches =
-        std::span(part._batches).subspan(firstBatch, endBatch - firstBatch);
-    if (batches.empty()) return;
-    const std::size_t from = batches.front().firstVertex;
-    const std::size_t to = _vertices.size();
-    const std::span<const Vertex> vertices =
-        std::span(part._vertices)
-            .subspan(from, batches.back().firstVertex + batches.back().vertexCount - from);
-    _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
-    auto batch = batches.begin();
-    if (_isBatchOpen && _batches.back().glyphs == batch->glyphs &&
-        _batches.back().sprite.Page() == batch->sprite.Page()) {
-        _batches.back().vertexCount += batch->vertexCount;
-        ++batch;
+void DrawList::Append(const DrawList& part, std::size_t firstVertex, std::size_t endVertex) {
+    if (firstVertex >= endVertex) return;
+    // The last batch that begins at or before the first vertex holds it.
+    auto batch = std::ranges::upper_bound(part._batches, firstVertex, {}, &Batch::firstVertex) - 1;
+    for (; batch != part._batches.end() && batch->firstVertex < endVertex; ++batch) {
+        const std::size_t from = std::max(batch->firstVertex, firstVertex);
+        const std::size_t to = std::min(batch->firstVertex + batch->vertexCount, endVertex);
+        if (!_isBatchOpen || _batches.back().glyphs != batch->glyphs ||
+            _batches.back().sprite.Page() != batch->sprite.Page()) {
+            _batches.push_back(
+                {batch->sprite, batch->glyphs, _context.clip, _context.mask, _vertices.size(), 0});
+            _isBatchOpen = true;
+        }
+        const auto vertices = std::span(part._vertices).subspan(from, to - from);
+        _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
+        _batches.back().vertexCount += to - from;
     }
-    for (; batch != batches.end(); ++batch) {
-        _batches.push_back(*batch);
-        _batches.back().firstVertex = batch->firstVertex - from + to;
-    }
-    _isBatchOpen = true;
 }
 
 std::size_t DrawList::EndBatch() {

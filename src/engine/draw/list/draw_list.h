@@ -77,10 +77,9 @@ public:
 
     void Clear(Vec2 screenSize);
     void Begin(const Context& context);
-    // Adds the quads of `part`'s batches from `firstBatch` up to `endBatch` as if they had been added here.
-    // They must have been added to `part`, of this list's size, with this list's present context, and after
-    // an EndBatch.
-    void Append(const DrawList& part, std::size_t firstBatch, std::size_t endBatch);
+    // Adds the quads of `part` whose vertices run from `firstVertex` up to `endVertex`, as if they had been
+    // added here. They must have been added to `part`, of this list's size, with this list's present context.
+    void Append(const DrawList& part, std::size_t firstVertex, std::size_t endVertex);
     // Makes the next quad begin a batch, and gives that batch's index.
     std::size_t EndBatch();
     std::span<const Vertex> Vertices() const { return _vertices; }

@@ -57,7 +57,7 @@ void Frame::Add(const DrawOrder::Pass& source) {
         if (!IsDrawn(*placed)) continue;
         if (aside != _aside.end() && aside->placed == placed) {
             _list.Begin(aside->context);
-            _list.Append(_shares[aside->share], aside->firstBatch, aside->endBatch);
+            _list.Append(_shares[aside->share], aside->firstVertex, aside->endVertex);
             if (aside->failure) CallGuarded([&] { std::rethrow_exception(aside->failure); });
             ++aside;
         } else {
@@ -90,13 +90,13 @@ void Frame::DrawAside(const DrawOrder::Pass& source, const Affine& view) {
         for (Aside& drawn : std::span(_aside).subspan(first, end - first)) {
             drawn.share = share;
             list.Begin(drawn.context);
-            drawn.firstBatch = list.EndBatch();
+            drawn.firstVertex = list.Vertices().size();
             try {
                 drawn.placed->component->Draw(list);
             } catch (...) {
                 drawn.failure = std::current_exception();
             }
-            drawn.endBatch = list.EndBatch();
+            drawn.endVertex = list.Vertices().size();
         }
     });
 }

@@ -40,8 +40,8 @@ private:
         const DrawOrder::Placed<Drawable>* placed;
         DrawList::Context context;
         std::size_t share = 0;
-        std::size_t firstBatch = 0;
-        std::size_t endBatch = 0;
+        std::size_t firstVertex = 0;
+        std::size_t endVertex = 0;
         std::exception_ptr failure;
     };
 

@@ -1,11 +1,14 @@
 #include <benchmark/benchmark.h>
 
+#include "engine/base/helper_threads.h"
 #include "engine/draw/drawables/sprite_renderer.h"
 #include "engine/draw/render/frame.h"
 #include "engine/draw/render/renderer.h"
 #include "engine/draw/views/camera.h"
+#include "engine/effects/particle_system.h"
 #include "engine/resources/sprites/sprite_atlas.h"
 #include "engine/scene/world.h"
+#include "engine/template/template.h"
 
 namespace gh {
 namespace {
@@ -45,6 +48,27 @@ void ThousandIdleNodes(benchmark::State& state) {
     for (auto _ : state) world.Step();
 }
 BENCHMARK(ThousandIdleNodes)->Unit(benchmark::kMicrosecond);
+
+// The blasts of a big combination, a few frames in: the engine's time to make their quads, drawn in turn and
+// beside helpers.
+void Blasts(benchmark::State& state) {
+    World world;
+    world.CreateNode("Camera").Add<Camera>().background = kBlack;
+    for (int i = 0; i < 243; ++i) {
+        const char* const effect = i % 3 == 0   ? "Effects/BoomFire"
+                                   : i % 3 == 1 ? "Effects/ColorHit"
+                                                : "Effects/RedBlockDestroy";
+        Node& node = Template::Find(effect).Instantiate();
+        node.SetLocalPosition({static_cast<float>(i % 9 * 76 - 304), static_cast<float>(i / 9 % 9 * 76 - 304)});
+        for (const Ref<ParticleSystem>& system : node.GetAllInTree<ParticleSystem>()) system->Play();
+    }
+    world.StepFrames(6);
+    HelperThreads helpers(static_cast<int>(state.range(0)));
+    Frame frame(&helpers);
+    for (auto _ : state) frame.Build();
+    state.counters["quads"] = static_cast<double>(frame.List().Vertices().size() / 4);
+}
+BENCHMARK(Blasts)->Arg(0)->Arg(3)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace gh

@@ -28,6 +28,8 @@ constexpr float kMostTexelsToAPixel = 2.3f;
 // Less than this is decoded sooner than a thread is started.
 constexpr int kPixelsWorthAThread = 1 << 17;
 constexpr int kMostHelpers = 3;
+// Fewer are placed on the calling thread alone.
+constexpr std::size_t kQuadsWorthAThread = 1000;
 
 SdlHandle<SDL_Texture> CreateTexture(SDL_Renderer& renderer, glm::ivec2 size) {
     SdlHandle<SDL_Texture> texture(
@@ -102,36 +104,61 @@ void Textures::Prepare(const DrawList& list) {
         for (int halvings = 0; halvings < kSizes; ++halvings) Use(page, halvings);
     }
     _vertices.assign(list.Vertices().begin(), list.Vertices().end());
-    _quads.assign(_vertices.size() / 4, {});
-    _pictureOfQuad.assign(_quads.size(), nullptr);
+    const std::size_t quadCount = _vertices.size() / 4;
+    _quads.assign(quadCount, {});
+    _pictureOfQuad.assign(quadCount, nullptr);
+    _pageOfQuad.assign(quadCount, nullptr);
+    _halvingsOfQuad.resize(quadCount);
     for (const DrawList::Batch& batch : list.Batches()) {
         SDL_Texture* const glyphs = batch.glyphs ? Of(*batch.glyphs) : nullptr;
+        const AtlasPage* const page = batch.sprite.Page().get();
+        for (std::size_t quad = batch.firstVertex / 4; quad < (batch.firstVertex + batch.vertexCount) / 4;
+             ++quad) {
+            _quads[quad] = {glyphs, batch.glyphs && !glyphs};
+            _pageOfQuad[quad] = page;
+        }
+    }
+    ForQuads([&](std::size_t quad) {
+        if (const AtlasPage* page = _pageOfQuad[quad])
+            _halvingsOfQuad[quad] = HalvingsFor(&_vertices[quad * 4], *page, kSizes - 1);
+    });
+    for (const DrawList::Batch& batch : list.Batches()) {
         const auto& page = batch.sprite.Page();
+        if (!page) continue;
         // The quads of a batch share a page, and mostly a size too.
-        Picture* last = nullptr;
-        int lastHalvings = -1;
-        for (std::size_t at = batch.firstVertex; at < batch.firstVertex + batch.vertexCount; at += 4) {
-            _quads[at / 4] = {glyphs, batch.glyphs && !glyphs};
-            if (!page) continue;
-            const int halvings = HalvingsFor(&_vertices[at], *page, kSizes - 1);
-            if (halvings != lastHalvings) {
-                lastHalvings = halvings;
-                last = &Use(page, halvings);
-            }
-            _pictureOfQuad[at / 4] = last;
+        std::array<Picture*, kSizes> pictures{};
+        for (std::size_t quad = batch.firstVertex / 4; quad < (batch.firstVertex + batch.vertexCount) / 4;
+             ++quad) {
+            Picture*& picture = pictures.at(static_cast<std::size_t>(_halvingsOfQuad[quad]));
+            if (!picture) picture = &Use(page, _halvingsOfQuad[quad]);
+            _pictureOfQuad[quad] = picture;
         }
     }
     LoadWanted();
     FreeOldest();
 
-    for (std::size_t quad = 0; quad < _quads.size(); ++quad) {
+    ForQuads([&](std::size_t quad) {
         const Picture* picture = _pictureOfQuad[quad];
-        if (!picture) continue;
+        if (!picture) return;
         _quads[quad] = {picture->texture, !picture->texture};
         for (DrawList::Vertex& vertex : std::span(_vertices).subspan(quad * 4, 4)) {
             vertex.uv = picture->uv.min + picture->uv.size * vertex.uv;
         }
+    });
+}
+
+void Textures::ForQuads(const std::function<void(std::size_t)>& work) const {
+    const std::size_t quadCount = _quads.size();
+    const std::size_t shares =
+        _helpers ? std::min<std::size_t>(quadCount / kQuadsWorthAThread, _helpers->Count() + 1) : 0;
+    if (shares < 2) {
+        for (std::size_t quad = 0; quad < quadCount; ++quad) work(quad);
+        return;
     }
+    _helpers->ForEach(shares, [&](std::size_t share) {
+        for (std::size_t quad = quadCount * share / shares; quad < quadCount * (share + 1) / shares; ++quad)
+            work(quad);
+    });
 }
 
 std::size_t Textures::Bytes() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -68,6 +69,8 @@ private:
     void FreeOldest();
     Picture& Use(const std::shared_ptr<const AtlasPage>& page, int halvings);
     void LoadWanted();
+    // Calls `work` for every quad of the frame, sharing them out among the helpers when they are many.
+    void ForQuads(const std::function<void(std::size_t)>& work) const;
     void Upload(const Wanted& wanted, const Pixels& pixels);
     SDL_Texture* Of(const GlyphPage& page);
 
@@ -84,6 +87,8 @@ private:
     std::vector<DrawList::Vertex> _vertices;
     std::vector<Placed> _quads;
     std::vector<const Picture*> _pictureOfQuad;
+    std::vector<const AtlasPage*> _pageOfQuad;
+    std::vector<int> _halvingsOfQuad;
 };
 
 }  // namespace gh

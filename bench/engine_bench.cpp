@@ -59,7 +59,8 @@ void Blasts(benchmark::State& state) {
                                    : i % 3 == 1 ? "Effects/ColorHit"
                                                 : "Effects/RedBlockDestroy";
         Node& node = Template::Find(effect).Instantiate();
-        node.SetLocalPosition({static_cast<float>(i % 9 * 76 - 304), static_cast<float>(i / 9 % 9 * 76 - 304)});
+        node.SetLocalPosition(
+            {static_cast<float>(i % 9 * 76 - 304), static_cast<float>(i / 9 % 9 * 76 - 304)});
         for (const Ref<ParticleSystem>& system : node.GetAllInTree<ParticleSystem>()) system->Play();
     }
     world.StepFrames(6);

@@ -67,7 +67,7 @@ void Blasts(benchmark::State& state) {
     HelperThreads helpers(static_cast<int>(state.range(0)));
     Frame frame(&helpers);
     for (auto _ : state) frame.Build();
-    state.counters["quads"] = static_cast<double>(frame.List().Vertices().size() / 4);
+    state.counters["quads"] = static_cast<double>(frame.List().Vertices().size()) / 4;
 }
 BENCHMARK(Blasts)->Arg(0)->Arg(3)->Unit(benchmark::kMicrosecond);
 

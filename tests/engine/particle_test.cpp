@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/base/helper_threads.h"
+#include "engine/draw/drawables/sprite_mask.h"
 #include "engine/draw/render/frame.h"
 #include "engine/draw/render/renderer.h"
 #include "engine/effects/particle_system.h"
@@ -137,27 +138,41 @@ Scene:
     EXPECT_EQ(shot.At(560, 640), (Color{0, 1, 1, 1}));
 }
 
-// Enough systems to be shared out, between sprites of their page and of others, some inside a clip, so that
-// their quads must join the batches on either side of them as they would in turn.
+// Enough systems to be shared out, between sprites of their page and of others, inside and outside a clip, a
+// mask, a group that comes after its node's image and a canvas that sorts itself, so that their quads must
+// join the batches on either side of them as they would in turn.
 TEST(ParticleThreads, AreDrawnAsideJustAsInTurn) {
     World world;
-    std::string scene =
-        "Scene:\n  Camera:\n    + Camera background=#000000\n  Clip: size=300\n    + RectClip\n";
-    for (int i = 0; i < 40; ++i) {
-        const char* const indent = i % 4 == 0 ? "    " : "  ";
+    std::string scene = "Scene:\n  Camera:\n    + Camera background=#000000\n  Mask:\n    + SpriteMask\n";
+    const auto system = [&](int i, std::string_view indent) {
         scene += fmt::format(
             "{0}System{1}: pos={2},{3}\n{0}  + ParticleSystem sprite=kit/fx_{4} autoplay=true looping=true "
-            "rate=40 lifetime=0.5..1.5 speed=50..300 alpha=[0:1 1:0] additive={5}\n",
-            indent, i, i * 13 % 500 - 250, i * 29 % 700 - 350, i % 6 == 0 ? "glow" : "dot", i % 3 == 0);
+            "rate=10 lifetime=0.5..1.5 speed=50..300 alpha=[0:1 1:0] additive={5} sortingOrder={6}{7}\n",
+            indent, i, i * 13 % 500 - 250, i * 29 % 700 - 350, i % 6 == 0 ? "glow" : "dot", i % 3 == 0, i % 3,
+            i % 5 == 0 ? " maskInteraction=inside" : "");
+    };
+    for (int i = 0; i < 240; ++i) {
+        system(i, "  ");
         if (i % 5 == 0) scene += fmt::format("  Dot{}:\n    + SpriteRenderer sprite=kit/fx_dot\n", i);
-        if (i % 7 == 0) scene += fmt::format("  Star{}:\n    + SpriteRenderer sprite=kit/fx_star\n", i);
+        if (i % 7 == 0)
+            scene += fmt::format("  Star{}:\n    + SpriteRenderer sprite=kit/fx_star sortingOrder=1\n", i);
     }
-    Template::Parse(scene).Instantiate();
+    const char* const boxes[] = {"size=300\n    + RectClip",
+                                 "\n    + Image color=#00ff00\n    + CanvasGroup alpha=0.5",
+                                 "\n    + Canvas sortingOrder=3"};
+    for (int box = 0; box < 21; ++box) {
+        scene += fmt::format("  Box{}: {}\n", box, boxes[box % 3]);
+        for (int i = 0; i < 4; ++i) system(240 + box * 4 + i, "    ");
+    }
+    Node& top = Template::Parse(scene).Instantiate();
+    top.Find("Mask")->Get<SpriteMask>()->sprite = Sprite::Find("kit/fx_glow");
     world.StepFrames(30);
 
     HelperThreads helpers(3);
     Frame aside(&helpers);
     Frame inTurn;
+    aside.Build();
+    // The first frame tells the walk that the tree is worth sharing out.
     aside.Build();
     inTurn.Build();
     const DrawList& shared = aside.List();
@@ -174,7 +189,7 @@ TEST(ParticleThreads, AreDrawnAsideJustAsInTurn) {
         const DrawList::Batch& a = shared.Batches()[i];
         const DrawList::Batch& b = alone.Batches()[i];
         EXPECT_TRUE(a.sprite.Page() == b.sprite.Page() && a.clip.min == b.clip.min &&
-                    a.clip.size == b.clip.size && a.firstVertex == b.firstVertex &&
+                    a.clip.size == b.clip.size && a.mask == b.mask && a.firstVertex == b.firstVertex &&
                     a.vertexCount == b.vertexCount)
             << "batch " << i;
     }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -261,6 +262,28 @@ TEST(HelperThreads, ShareEachLoopSoThatEveryIndexIsDoneOnce) {
     int done = 0;
     none.ForEach(3, [&](std::size_t) { ++done; });
     EXPECT_EQ(done, 3);
+}
+
+TEST(HelperThreads, AFailureIsThrownOnceEveryCallThatBeganHasReturned) {
+    HelperThreads helpers(3);
+    for (const std::size_t failing : {0u, 7u, 499u}) {
+        std::atomic<int> running = 0;
+        std::atomic<int> began = 0;
+        const auto work = [&](std::size_t i) {
+            ++running;
+            ++began;
+            std::this_thread::sleep_for(std::chrono::microseconds(20));
+            --running;
+            if (i == failing) throw std::runtime_error("no luck");
+        };
+        EXPECT_THROW(helpers.ForEach(500, work), std::runtime_error);
+        EXPECT_EQ(running, 0);
+        if (failing < 100) EXPECT_LT(began, 500) << "what had not begun is left";
+        int done = 0;
+        helpers.ForEach(
+            10, [&](std::size_t) { ++done; }, 0);
+        EXPECT_EQ(done, 10);
+    }
 }
 
 }  // namespace

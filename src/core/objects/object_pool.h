@@ -16,9 +16,9 @@ namespace gh {
 
 // Keeps the instances of one template for reuse, without limit. T is a component with an Init().
 // Instances can be made ahead of need (Warm) as spares, which wait in a hidden holder, and their pictures
-// made ready at every size. A spare stands in only
-// where the pool would otherwise make a new instance, and is shown there as a new one would be, so a warmed
-// pool hands out the same objects in the same order and plays the same game.
+// made ready at every size. A spare stands in only where the pool would otherwise make a new instance, and is
+// shown there as a new one would be, so a warmed pool hands out the same objects in the same order and plays
+// the same game.
 template <class T>
 class ObjectPool {
 public:
@@ -65,7 +65,8 @@ public:
             }
             while (waiting() < count) _spares.push_back(CreateObject(*_spareHolder));
         }
-        // Those of an earlier stage may have been freed since. All instances of a template show the same.
+        // Those of an earlier stage may have been freed since. The instances of a template mostly show the
+        // same.
         const auto isWaiting = [](const Ref<T>& object) { return static_cast<bool>(object); };
         for (const std::deque<Ref<T>>* queue : {&_spares, &_objectPoolQ}) {
             const auto one = std::ranges::find_if(*queue, isWaiting);

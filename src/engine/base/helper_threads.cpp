@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <exception>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace gh {
@@ -20,10 +22,18 @@ struct HelperThreads::Shared {
     int invited = 0;  // how many helpers may join the present loop
     int working = 0;  // helpers that have joined it and not yet left
     std::atomic<std::size_t> next = 0;
+    std::exception_ptr failure;  // the loop's first
     std::vector<std::jthread> threads;
 
+    // A failure ends the loop for everyone: what has not begun is left.
     void TakeTurns(const std::function<void(std::size_t)>& call, std::size_t end) {
-        for (std::size_t i = next++; i < end; i = next++) call(i);
+        try {
+            for (std::size_t i = next++; i < end; i = next++) call(i);
+        } catch (...) {
+            next = end;
+            const std::lock_guard lock(mutex);
+            if (!failure) failure = std::current_exception();
+        }
     }
 
     void Serve(const std::stop_token& stop) {
@@ -88,6 +98,7 @@ void HelperThreads::ForEach(std::size_t count, const std::function<void(std::siz
     std::unique_lock lock(shared.mutex);
     shared.invited = 0;
     shared.finished.wait(lock, [&] { return shared.working == 0; });
+    if (std::exception_ptr failure = std::exchange(shared.failure, nullptr)) std::rethrow_exception(failure);
 }
 
 }  // namespace gh

@@ -20,7 +20,8 @@ public:
     int Count() const;
 
     // Calls `work` once for each index below `count`, on the calling thread and at most `mostHelpers` of
-    // these, and returns when every call has returned. `work` must not throw. One loop at a time.
+    // these, and returns when every call has returned. When one throws, those that have not begun are left
+    // out, and the first failure is thrown once the others have returned. One loop at a time.
     void ForEach(std::size_t count, const std::function<void(std::size_t)>& work, int mostHelpers);
     void ForEach(std::size_t count, const std::function<void(std::size_t)>& work) {
         ForEach(count, work, Count());

@@ -148,7 +148,9 @@ void DrawList::Begin(const Context& context) {
 }
 
 void DrawList::Append(const DrawList& part, std::size_t firstVertex, std::size_t endVertex) {
-    if (firstVertex >= endVertex) return;
+    endVertex = std::min(endVertex, part._vertices.size());
+    if (firstVertex >= endVertex || part._batches.empty() || part._batches.front().firstVertex > firstVertex)
+        return;
     // The last batch that begins at or before the first vertex holds it.
     auto batch = std::ranges::upper_bound(part._batches, firstVertex, {}, &Batch::firstVertex) - 1;
     for (; batch != part._batches.end() && batch->firstVertex < endVertex; ++batch) {

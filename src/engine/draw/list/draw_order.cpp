@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <numeric>
 
 #include "engine/draw/drawables/sprite_mask.h"
 #include "engine/draw/views/camera.h"
@@ -71,8 +72,11 @@ void PrefetchChildren(const Node& node) {
     }
 }
 
-// Below this, walking the children costs less than sharing them out.
+// Below these, walking the children costs less than sharing them out.
 constexpr int kManyChildren = 16;
+constexpr std::size_t kManyDrawables = 300;  // in the last frame
+// Beyond this, sorting is quicker than counting.
+constexpr std::size_t kMostCountedKeys = 256;
 
 int ActiveChildren(const Node& node) {
     return static_cast<int>(
@@ -140,6 +144,7 @@ std::span<const DrawOrder::Pass> DrawOrder::Collect() {
         _drawables.insert(_drawables.end(), part.drawables.begin(), part.drawables.end());
         _masks.insert(_masks.end(), part.masks.begin(), part.masks.end());
     }
+    _lastDrawableCount = _drawables.size();
     for (const Camera* camera : views.CamerasInOrder()) _passes.push_back(MakePass(camera));
     _passes.push_back(MakePass(nullptr));
     return _passes;
@@ -195,14 +200,15 @@ void DrawOrder::Visit(const Node& node, Placement placement, Part* part) {
     for (auto& placed : std::span(part->drawables).subspan(firstDrawable)) placed.placement = placement;
 
     PrefetchChildren(node);
-    // Parts may move as more are made.
-    const bool sharesOut =
-        isOwn && _helpers && _helpers->Count() > 0 && ActiveChildren(node) >= kManyChildren;
+    // A small tree is walked alone, since waking the helpers would cost more than it saves.
+    const bool sharesOut = isOwn && _helpers && _helpers->Count() > 0 &&
+                           _lastDrawableCount >= kManyDrawables && ActiveChildren(node) >= kManyChildren;
     for (const auto& child : node.Children()) {
         if (!child->IsActive()) continue;
         if (sharesOut && !LeadsToMany(*child)) {
             NewPart(child.get(), placement);
         } else {
+            // Parts may move as more are made, so the calling thread's is found again below.
             Visit(*child, placement, isOwn ? nullptr : part);
         }
     }
@@ -210,6 +216,9 @@ void DrawOrder::Visit(const Node& node, Placement placement, Part* part) {
 
 DrawOrder::Pass DrawOrder::MakePass(const Camera* camera) const {
     Pass pass{camera, {}, {}};
+    for (const auto& placed : _masks) {
+        if (placed.placement.IsDrawnBy(camera)) pass.masks.push_back(&placed);
+    }
     std::vector<const Placed<Drawable>*> seen;
     std::vector<std::uint64_t> keys;
     for (const auto& placed : _drawables) {
@@ -219,10 +228,17 @@ DrawOrder::Pass DrawOrder::MakePass(const Camera* camera) const {
     }
     // Equals stay in tree order. A frame has few different keys, so it counts them rather than sorting all.
     std::vector<std::uint64_t> distinct;
-    for (std::size_t i = 0; i < keys.size(); ++i) {
+    for (std::size_t i = 0; i < keys.size() && distinct.size() <= kMostCountedKeys; ++i) {
         if (i > 0 && keys[i] == keys[i - 1]) continue;
         const auto at = std::ranges::lower_bound(distinct, keys[i]);
         if (at == distinct.end() || *at != keys[i]) distinct.insert(at, keys[i]);
+    }
+    if (distinct.size() > kMostCountedKeys) {
+        std::vector<std::size_t> order(seen.size());
+        std::iota(order.begin(), order.end(), std::size_t{0});
+        std::ranges::stable_sort(order, {}, [&](std::size_t i) { return keys[i]; });
+        for (const std::size_t i : order) pass.drawables.push_back(seen[i]);
+        return pass;
     }
     std::vector<std::size_t> slots(keys.size());
     std::vector<std::size_t> next(distinct.size() + 1);
@@ -236,10 +252,6 @@ DrawOrder::Pass DrawOrder::MakePass(const Camera* camera) const {
     for (std::size_t slot = 1; slot < next.size(); ++slot) next[slot] += next[slot - 1];
     pass.drawables.resize(seen.size());
     for (std::size_t i = 0; i < seen.size(); ++i) pass.drawables[next[slots[i]]++] = seen[i];
-
-    for (const auto& placed : _masks) {
-        if (placed.placement.IsDrawnBy(camera)) pass.masks.push_back(&placed);
-    }
     return pass;
 }
 

@@ -87,6 +87,7 @@ private:
     HelperThreads* _helpers;
     std::vector<Part> _parts;  // kept, with what they hold, so that their memory is reused
     std::size_t _partCount = 0;
+    std::size_t _lastDrawableCount = 0;
     std::vector<Placed<Drawable>> _drawables;
     std::vector<Placed<SpriteMask>> _masks;
     std::vector<Pass> _passes;

@@ -1,5 +1,7 @@
 #include "engine/draw/list/pictures_ahead.h"
 
+#include <algorithm>
+
 #include "engine/scene/world.h"
 
 namespace gh {
@@ -18,7 +20,11 @@ void PicturesAhead::AddTree(const Node& root) {
     };
     visit(visit, root);
     for (const Sprite& sprite : sprites) {
-        if (sprite && sprite.Page()) _pages.insert(sprite.Page());
+        const std::shared_ptr<const AtlasPage>& page = sprite.Page();
+        const auto isIt = [&](const auto& listed) {
+            return !listed.owner_before(page) && !page.owner_before(listed);
+        };
+        if (page && std::ranges::none_of(_pages, isIt)) _pages.emplace_back(page);
     }
 }
 

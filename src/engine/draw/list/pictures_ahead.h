@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <set>
 #include <vector>
 
 #include "engine/resources/sprites/sprite.h"
@@ -23,8 +22,9 @@ public:
     std::vector<std::shared_ptr<const AtlasPage>> Take();
 
 private:
-    // Weak, so that a page that nothing draws any more is not kept for this.
-    std::set<std::weak_ptr<const AtlasPage>, std::owner_less<>> _pages;
+    // In the order asked for, so that they take the same places on the sheet in every run. Weak, so that a
+    // page that nothing draws any more is not kept for this.
+    std::vector<std::weak_ptr<const AtlasPage>> _pages;
 };
 
 }  // namespace gh

@@ -75,13 +75,13 @@ void Frame::DrawAside(const DrawOrder::Pass& source, const Affine& view) {
         if (IsDrawn(*placed) && placed->component->DrawsAlone())
             _aside.push_back({placed, ContextOf(source, view, *placed)});
     }
-    if (_aside.size() < kFewestAside) {
-        _aside.clear();
-        return;
-    }
+    if (_aside.size() < kFewestAside) _aside.clear();
     // A few shares for each thread, so that one that starts late or draws slowly does not hold the rest up.
     const std::size_t shares = std::min<std::size_t>(_aside.size(), 4 * (_helpers->Count() + 1));
     if (_shares.size() < shares) _shares.resize(shares);
+    // What is left in the others would keep its pictures from being freed.
+    for (DrawList& unused : std::span(_shares).subspan(shares)) unused.Clear(_size);
+    if (shares == 0) return;
     _helpers->ForEach(shares, [&](std::size_t share) {
         DrawList& list = _shares[share];
         list.Clear(_size);

@@ -99,8 +99,9 @@ Textures::~Textures() = default;
 void Textures::Prepare(const DrawList& list) {
     ++_now;
     Sweep();
-    // How large these will be drawn is not known, so they are made at every size.
-    for (const auto& page : PicturesAhead::Instance().Take()) {
+    // How large these will be drawn is not known, so they are made at every size. Held until they are.
+    const std::vector<std::shared_ptr<const AtlasPage>> ahead = PicturesAhead::Instance().Take();
+    for (const auto& page : ahead) {
         for (int halvings = 0; halvings < kSizes; ++halvings) Use(page, halvings);
     }
     _vertices.assign(list.Vertices().begin(), list.Vertices().end());

@@ -27,7 +27,6 @@ constexpr std::size_t kOwnBytesKept = 32 << 20;
 constexpr float kMostTexelsToAPixel = 2.3f;
 // Less than this is decoded sooner than a thread is started.
 constexpr int kPixelsWorthAThread = 1 << 17;
-constexpr int kMostHelpers = 3;
 // Fewer are placed on the calling thread alone.
 constexpr std::size_t kQuadsWorthAThread = 1000;
 
@@ -222,10 +221,10 @@ void Textures::LoadWanted() {
 
     std::vector<Pixels> decoded(wanted.size());
     const auto decode = [&](std::size_t i) { decoded[i] = Pixels::Of(*wanted[i].page, wanted[i].halvings); };
-    const auto helpers =
-        static_cast<int>(std::min<std::int64_t>(sharable / kPixelsWorthAThread, kMostHelpers));
     if (_helpers) {
-        _helpers->ForEach(wanted.size(), decode, helpers);
+        const std::int64_t helpers =
+            std::min<std::int64_t>(sharable / kPixelsWorthAThread, _helpers->Count());
+        _helpers->ForEach(wanted.size(), decode, static_cast<int>(helpers));
     } else {
         for (std::size_t i = 0; i < wanted.size(); ++i) decode(i);
     }

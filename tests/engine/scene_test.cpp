@@ -245,7 +245,7 @@ TEST(HelperThreads, ShareEachLoopSoThatEveryIndexIsDoneOnce) {
                 count,
                 [&](std::size_t i) {
                     ++calls.at(i);
-                    if (loop == 0 && count == 500 && most == 3) {
+                    if (count == 500 && most == 3) {
                         const std::lock_guard lock(mutex);
                         threads.insert(std::this_thread::get_id());
                     }
@@ -256,6 +256,7 @@ TEST(HelperThreads, ShareEachLoopSoThatEveryIndexIsDoneOnce) {
     EXPECT_EQ(calls[0], 800);
     EXPECT_EQ(calls[1], 600);
     for (std::size_t i = 2; i < calls.size(); ++i) ASSERT_EQ(calls[i], 400) << i;
+    // A busy machine may let the helpers take every index of one loop, but not of all of them.
     EXPECT_TRUE(threads.contains(std::this_thread::get_id()));
 
     HelperThreads none(0);

@@ -1,4 +1,6 @@
 #include "board/objects/qel_particle.h"
+#include "core/game/design_data.h"
+#include "engine/draw/list/pictures_ahead.h"
 #include "tests/board/stage_world.h"
 
 namespace gh {
@@ -307,6 +309,14 @@ TEST_F(Turns, TheOpeningEndsWithATutorialOrTheFirstSightOfAnObstacle) {
         Load(std::string("map: ") + picture);
         harness.PlayOpening();
         EXPECT_EQ(harness.shown.extraTutorials, kinds);
+    }
+}
+
+TEST_F(Turns, AnObstaclesEveryLevelAndWhatItSpreadsAreMadeBeforeTheFirstHit) {
+    Load("goals box, grass ; map: B2 r+g2 W y");
+    const std::vector<std::shared_ptr<const AtlasPage>> pages = PicturesAhead::Instance().Take();
+    for (const char* name : {"box0", "box1", "box7", "grass0", "grass7", "trash_can", "can"}) {
+        EXPECT_EQ(std::ranges::count(pages, DesignData::Instance().GetSprite(name).Page()), 1) << name;
     }
 }
 

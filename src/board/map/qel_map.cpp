@@ -1,12 +1,14 @@
 #include "board/map/qel_map.h"
 
 #include <glm/common.hpp>
+#include <set>
 
 #include "board/map/qel_frame.h"
 #include "board/object_pool_manager.h"
 #include "board/running_stage.h"
 #include "core/game/design_data.h"
 #include "engine/draw/drawables/sprite_mask.h"
+#include "engine/draw/list/pictures_ahead.h"
 #include "engine/template/declaration.h"
 
 namespace gh {
@@ -60,8 +62,17 @@ void QelMap::LoadMapData(const MapRecord& record, CellIndex place) {
         _cells.back()->InitCell(*this, CellIndex::FromKey(key));
         if (record.cells[key].isVisible) _cells.back()->LoadCellData(record.cells[key]);
     }
+    std::set<QelGOType> kinds;
     for (const Ref<QelCell>& cell : _cells) {
-        for (const Ref<QelGO>& object : cell->QelGOs()) object->ChangeSprite();
+        for (const Ref<QelGO>& object : cell->QelGOs()) {
+            object->ChangeSprite();
+            kinds.insert(object->Type());
+        }
+    }
+    // An obstacle shows another picture at each hit, and a blast hits many at once. A jewel keeps its own.
+    for (const QelGOType kind : kinds) {
+        if (IsJewel(kind)) continue;
+        for (const Sprite& picture : QelGO::PicturesOfKind(kind)) PicturesAhead::Instance().Add(picture);
     }
     _matchCandidateIndex = FindMove(contents);
     StartRoutine(MakeMaskSprite());

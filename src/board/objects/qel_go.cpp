@@ -12,14 +12,19 @@
 namespace gh {
 namespace {
 
-// `name` with its {0}, if it has one, replaced. An empty name is no sprite.
-Sprite BlockSprite(std::string name, int number) {
-    constexpr std::string_view kPlaceholder = "{0}";
-    if (name.empty()) return {};
+constexpr std::string_view kPlaceholder = "{0}";
+
+// `name` with its {0}, if it has one, replaced.
+std::string Numbered(std::string name, int number) {
     if (const std::size_t at = name.find(kPlaceholder); at != name.npos) {
         name.replace(at, kPlaceholder.size(), std::to_string(number));
     }
-    return DesignData::Instance().GetSprite(name);
+    return name;
+}
+
+// An empty name is no sprite.
+Sprite BlockSprite(const std::string& name, int number) {
+    return name.empty() ? Sprite() : DesignData::Instance().GetSprite(Numbered(name, number));
 }
 
 }  // namespace
@@ -31,6 +36,29 @@ void QelGO::Declare(Declaration<QelGO>& d) {
     d.Field("_animator", &QelGO::_animator);
 }
 GH_COMPONENT(QelGO);
+
+std::vector<Sprite> QelGO::PicturesOfKind(QelGOType type) {
+    const auto& rows = GameManager::Instance().BlockInfos();
+    std::vector<Sprite> pictures;
+    const auto add = [&](const GameManager::BlockInfo& info) {
+        if (info.SpriteName.find(kPlaceholder) == std::string::npos) {
+            if (!info.SpriteName.empty()) pictures.push_back(BlockSprite(info.SpriteName, 0));
+            return;
+        }
+        // Numbered from 0, with no gaps.
+        for (int number = 0;; ++number) {
+            Sprite sprite = DesignData::Instance().FindSprite(Numbered(info.SpriteName, number));
+            if (!sprite) break;
+            pictures.push_back(std::move(sprite));
+        }
+    };
+    const auto row = std::ranges::find(rows, type, &GameManager::BlockInfo::Type);
+    if (row == rows.end()) return pictures;
+    add(*row);
+    const auto grown = std::ranges::find(rows, row->GType, &GameManager::BlockInfo::Type);
+    if (row->GType != type && grown != rows.end()) add(*grown);
+    return pictures;
+}
 
 void QelGO::Init() {
     _cell = nullptr;

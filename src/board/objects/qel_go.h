@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "board/objects/qel_object_interface.h"
 #include "core/tables/design_tables.h"
+#include "engine/resources/sprites/sprite.h"
 
 namespace gh {
 
@@ -30,6 +32,8 @@ public:
     using DefaultListener = std::function<void()>;
 
     static void Declare(Declaration<QelGO>& d);
+    // Every picture that one of this kind may show, at any level or shape, and those of what it spreads.
+    static std::vector<Sprite> PicturesOfKind(QelGOType type);
     void Init() override;
     void Dispose(bool isForce) override;
 

@@ -63,6 +63,10 @@ Sprite DesignData::GetSprite(std::string_view spriteName) {
     return sprite;
 }
 
+Sprite DesignData::FindSprite(std::string_view spriteName) {
+    return BlockAtlas().GetSprite(spriteName);
+}
+
 Sprite DesignData::GetMissionSprite(MISSION_TYPE type, int index) {
     std::string name;
     if (const auto entry = std::ranges::find(_missionBlockNameList, type, &MissionBlockName::type);

@@ -28,6 +28,8 @@ public:
     Template GetAnimationObjetct(AnimationType type) const;
     // From the block atlas.
     Sprite GetSprite(std::string_view spriteName);
+    // Likewise, but none, and nothing logged, where it has none.
+    Sprite FindSprite(std::string_view spriteName);
     // For MISSION_DRINK, the index -1 draws one that is neither the first nor the last.
     Sprite GetMissionSprite(MISSION_TYPE type, int index);
     // By corner code, 0 to 15.

@@ -10,12 +10,14 @@ namespace gh {
 class Node;
 
 // Pictures that are soon to be drawn at sizes that cannot be foreseen, as an effect's are while it grows
-// and shrinks. The renderer makes them at every size in its next frame, which a loading cover can hide, so
-// that none has to be decoded in the middle of the effect. Without a renderer they are never made.
+// and shrinks, or that take over from others at a moment's notice, as an obstacle's next level does. The
+// renderer makes them at every size in its next frame, which a loading cover can hide, so that none has to
+// be decoded in the middle of a blast. Without a renderer they are never made.
 class PicturesAhead {
 public:
     static PicturesAhead& Instance();
 
+    void Add(const Sprite& sprite);
     // Those of the node's components and of all below it, shown or not.
     void AddTree(const Node& root);
     // Each page once, of those added since the last call that are still in use.

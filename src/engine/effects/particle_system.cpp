@@ -72,8 +72,8 @@ void ParticleSystem::Stop() {
 }
 
 bool ParticleSystem::IsAlive() const {
-    return IsAliveAlone() || std::ranges::any_of(GetNode().GetAllInTree<ParticleSystem>(),
-                                                 [](const auto& system) { return system->IsAliveAlone(); });
+    return IsAliveAlone() || GetNode().AnyInTree<ParticleSystem>(
+                                 [](const ParticleSystem& system) { return system.IsAliveAlone(); });
 }
 
 bool ParticleSystem::IsAliveAlone() const {

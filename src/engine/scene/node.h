@@ -92,6 +92,18 @@ public:
         Collect(all);
         return all;
     }
+    // Whether one of them passes `test`, found without making a list: for what is asked every frame.
+    template <class T, class Test>
+    bool AnyInTree(const Test& test) const {
+        for (const auto& component : _components) {
+            if (const auto* found = dynamic_cast<const T*>(component.get()); found && test(*found))
+                return true;
+        }
+        for (const auto& child : _children) {
+            if (child->AnyInTree<T>(test)) return true;
+        }
+        return false;
+    }
 
     // --- Place. The node's origin is its rectangle's pivot.
 

@@ -41,12 +41,9 @@ std::vector<Sprite> QelGO::PicturesOfKind(QelGOType type) {
     const auto& rows = GameManager::Instance().BlockInfos();
     std::vector<Sprite> pictures;
     const auto add = [&](const GameManager::BlockInfo& info) {
-        if (info.SpriteName.find(kPlaceholder) == std::string::npos) {
-            if (!info.SpriteName.empty()) pictures.push_back(BlockSprite(info.SpriteName, 0));
-            return;
-        }
-        // Numbered from 0, with no gaps.
-        for (int number = 0;; ++number) {
+        // Numbered from 0, with no gaps. What is missing is logged where it is shown, not here.
+        const bool isNumbered = info.SpriteName.find(kPlaceholder) != std::string::npos;
+        for (int number = 0; number == 0 || isNumbered; ++number) {
             Sprite sprite = DesignData::Instance().FindSprite(Numbered(info.SpriteName, number));
             if (!sprite) break;
             pictures.push_back(std::move(sprite));

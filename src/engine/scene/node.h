@@ -92,7 +92,8 @@ public:
         Collect(all);
         return all;
     }
-    // Whether one of them passes `test`, found without making a list: for what is asked every frame.
+    // Whether one of them passes `test`, found without making a list: for what is asked every frame. The
+    // test must leave the tree as it is.
     template <class T, class Test>
     bool AnyInTree(const Test& test) const {
         for (const auto& component : _components) {

@@ -156,12 +156,7 @@ void DrawList::Append(const DrawList& part, std::size_t firstVertex, std::size_t
     for (; batch != part._batches.end() && batch->firstVertex < endVertex; ++batch) {
         const std::size_t from = std::max(batch->firstVertex, firstVertex);
         const std::size_t to = std::min(batch->firstVertex + batch->vertexCount, endVertex);
-        if (!_isBatchOpen || _batches.back().glyphs != batch->glyphs ||
-            _batches.back().sprite.Page() != batch->sprite.Page()) {
-            _batches.push_back(
-                {batch->sprite, batch->glyphs, _context.clip, _context.mask, _vertices.size(), 0});
-            _isBatchOpen = true;
-        }
+        OpenBatchFor(batch->sprite, batch->glyphs);
         const auto vertices = std::span(part._vertices).subspan(from, to - from);
         _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
         _batches.back().vertexCount += to - from;
@@ -173,15 +168,19 @@ std::size_t DrawList::EndBatch() {
     return _batches.size();
 }
 
+void DrawList::OpenBatchFor(const Sprite& sprite, const GlyphPage* glyphs) {
+    if (_isBatchOpen && _batches.back().glyphs == glyphs && _batches.back().sprite.Page() == sprite.Page())
+        return;
+    _batches.push_back({sprite, glyphs, _context.clip, _context.mask, _vertices.size(), 0});
+    _isBatchOpen = true;
+}
+
 void DrawList::Push(const Sprite& sprite, const GlyphPage* glyphs, const Quad& onScreen, const Quad& uv,
                     Color color, Blend blend) {
     color.a *= _context.alpha;
     if (!(color.a > 0) || !HasArea(Intersection(Around(onScreen), _context.clip))) return;
 
-    if (!_isBatchOpen || _batches.back().glyphs != glyphs || _batches.back().sprite.Page() != sprite.Page()) {
-        _batches.push_back({sprite, glyphs, _context.clip, _context.mask, _vertices.size(), 0});
-        _isBatchOpen = true;
-    }
+    OpenBatchFor(sprite, glyphs);
     const auto bytes = Premultiplied(color, blend);
     for (std::size_t i = 0; i < 4; ++i) {
         _vertices.push_back({{onScreen[i].x, _screenHeight - onScreen[i].y}, bytes, uv[i]});

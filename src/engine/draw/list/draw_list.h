@@ -86,6 +86,8 @@ public:
     std::span<const Batch> Batches() const { return _batches; }
 
 private:
+    // Unless the open batch already draws from that page.
+    void OpenBatchFor(const Sprite& sprite, const GlyphPage* glyphs);
     void AddPart(const Sprite& sprite, const Rect& rect, const Rect& part, Color color, Blend blend);
     void Push(const Sprite& sprite, const GlyphPage* glyphs, const Quad& onScreen, const Quad& uv,
               Color color, Blend blend);

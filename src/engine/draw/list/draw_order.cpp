@@ -87,10 +87,11 @@ int ActiveChildren(const Node& node) {
 // thread walks it, to share out those below it.
 bool LeadsToMany(const Node& node) {
     const Node* at = &node;
-    for (int active = ActiveChildren(*at); active == 1; active = ActiveChildren(*at)) {
+    int active = ActiveChildren(*at);
+    for (; active == 1; active = ActiveChildren(*at)) {
         at = std::ranges::find_if(at->Children(), [](const auto& child) { return child->IsActive(); })->get();
     }
-    return ActiveChildren(*at) >= kManyChildren;
+    return active >= kManyChildren;
 }
 
 }  // namespace
@@ -122,8 +123,6 @@ Rect Placement::ScreenClip(const Affine& worldToScreen) const {
 }
 
 std::span<const DrawOrder::Pass> DrawOrder::Collect() {
-    _drawables.clear();
-    _masks.clear();
     _passes.clear();
 
     const Views& views = Views::Instance();
@@ -140,11 +139,8 @@ std::span<const DrawOrder::Pass> DrawOrder::Collect() {
             CallGuarded([&] { Visit(*part.subtree, part.placement, &part); });
         });
     }
-    for (const Part& part : std::span(_parts).first(_partCount)) {
-        _drawables.insert(_drawables.end(), part.drawables.begin(), part.drawables.end());
-        _masks.insert(_masks.end(), part.masks.begin(), part.masks.end());
-    }
-    _lastDrawableCount = _drawables.size();
+    _lastDrawableCount = 0;
+    for (const Part& part : Parts()) _lastDrawableCount += part.drawables.size();
     for (const Camera* camera : views.CamerasInOrder()) _passes.push_back(MakePass(camera));
     _passes.push_back(MakePass(nullptr));
     return _passes;
@@ -216,15 +212,17 @@ void DrawOrder::Visit(const Node& node, Placement placement, Part* part) {
 
 DrawOrder::Pass DrawOrder::MakePass(const Camera* camera) const {
     Pass pass{camera, {}, {}};
-    for (const auto& placed : _masks) {
-        if (placed.placement.IsDrawnBy(camera)) pass.masks.push_back(&placed);
-    }
     std::vector<const Placed<Drawable>*> seen;
     std::vector<std::uint64_t> keys;
-    for (const auto& placed : _drawables) {
-        if (!placed.placement.IsDrawnBy(camera)) continue;
-        seen.push_back(&placed);
-        keys.push_back(SortingOf(placed));
+    for (const Part& part : Parts()) {
+        for (const auto& placed : part.masks) {
+            if (placed.placement.IsDrawnBy(camera)) pass.masks.push_back(&placed);
+        }
+        for (const auto& placed : part.drawables) {
+            if (!placed.placement.IsDrawnBy(camera)) continue;
+            seen.push_back(&placed);
+            keys.push_back(SortingOf(placed));
+        }
     }
     // Equals stay in tree order. A frame has few different keys, so it counts them rather than sorting all.
     std::vector<std::uint64_t> distinct;

@@ -83,13 +83,13 @@ private:
     void Visit(const Node& node, Placement placement, Part* part);
     Part& NewPart(const Node* subtree, const Placement& placement);
     Pass MakePass(const Camera* camera) const;
+    // Those of the last walk, in tree order. A pass points into them.
+    std::span<const Part> Parts() const { return std::span(_parts).first(_partCount); }
 
     HelperThreads* _helpers;
     std::vector<Part> _parts;  // kept, with what they hold, so that their memory is reused
     std::size_t _partCount = 0;
     std::size_t _lastDrawableCount = 0;
-    std::vector<Placed<Drawable>> _drawables;
-    std::vector<Placed<SpriteMask>> _masks;
     std::vector<Pass> _passes;
     // Remembered for each type, because a cast that fails compares the names of types, and then on each
     // component, which saves the look-up.

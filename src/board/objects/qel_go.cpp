@@ -22,6 +22,13 @@ std::string Numbered(std::string name, int number) {
     return name;
 }
 
+// The table's row for the kind; none for a kind that it lacks.
+const GameManager::BlockInfo* InfoOf(QelGOType type) {
+    const auto& rows = GameManager::Instance().BlockInfos();
+    const auto row = std::ranges::find(rows, type, &GameManager::BlockInfo::Type);
+    return row == rows.end() ? nullptr : &*row;
+}
+
 // An empty name is no sprite.
 Sprite BlockSprite(const std::string& name, int number) {
     return name.empty() ? Sprite() : DesignData::Instance().GetSprite(Numbered(name, number));
@@ -38,7 +45,6 @@ void QelGO::Declare(Declaration<QelGO>& d) {
 GH_COMPONENT(QelGO);
 
 std::vector<Sprite> QelGO::PicturesOfKind(QelGOType type) {
-    const auto& rows = GameManager::Instance().BlockInfos();
     std::vector<Sprite> pictures;
     const auto add = [&](const GameManager::BlockInfo& info) {
         // Numbered from 0, with no gaps. What is missing is logged where it is shown, not here.
@@ -49,11 +55,11 @@ std::vector<Sprite> QelGO::PicturesOfKind(QelGOType type) {
             pictures.push_back(std::move(sprite));
         }
     };
-    const auto row = std::ranges::find(rows, type, &GameManager::BlockInfo::Type);
-    if (row == rows.end()) return pictures;
-    add(*row);
-    const auto grown = std::ranges::find(rows, row->GType, &GameManager::BlockInfo::Type);
-    if (row->GType != type && grown != rows.end()) add(*grown);
+    const GameManager::BlockInfo* info = InfoOf(type);
+    if (!info) return pictures;
+    add(*info);
+    if (const GameManager::BlockInfo* grown = info->GType != type ? InfoOf(info->GType) : nullptr)
+        add(*grown);
     return pictures;
 }
 
@@ -99,9 +105,8 @@ void QelGO::ChangeGameObjectInfo(QelGOType type, int level, bool isSkipMakeParti
 
 void QelGO::LoadBlockInfoData() {
     _isSecondBomb = _isBigBomb = false;
-    const auto& rows = GameManager::Instance().BlockInfos();
-    const auto row = std::ranges::find(rows, _type, &GameManager::BlockInfo::Type);
-    _info = row == rows.end() ? GameManager::BlockInfo{} : *row;
+    const GameManager::BlockInfo* info = InfoOf(_type);
+    _info = info ? *info : GameManager::BlockInfo{};
     SetSortingOrder(_info.Layer);
 }
 

@@ -58,7 +58,7 @@ Sprite DesignData::GetSprite(std::string_view spriteName) {
         DebugLogError(kLogSource, "Block Name List do not contains type.");
         return {};
     }
-    Sprite sprite = BlockAtlas().GetSprite(spriteName);
+    Sprite sprite = FindSprite(spriteName);
     if (!sprite) DebugLogError(kLogSource, "Block sprite atlas do not contains sprite. {0}.", spriteName);
     return sprite;
 }

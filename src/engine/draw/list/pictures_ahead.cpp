@@ -22,11 +22,7 @@ void PicturesAhead::Add(const Sprite& sprite) {
 
 void PicturesAhead::AddTree(const Node& root) {
     std::vector<Sprite> sprites;
-    const auto visit = [&](const auto& self, const Node& node) -> void {
-        for (const auto& component : node.Components()) component->ListPictures(sprites);
-        for (const auto& child : node.Children()) self(self, *child);
-    };
-    visit(visit, root);
+    for (const Ref<Component>& component : root.GetAllInTree<Component>()) component->ListPictures(sprites);
     for (const Sprite& sprite : sprites) Add(sprite);
 }
 

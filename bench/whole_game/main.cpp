@@ -139,6 +139,10 @@ void MeasurePlay(const GameOptions& options, std::string_view only) {
 int main(int argc, char** argv) try {
     const std::string_view only = argc > 1 ? argv[1] : "";
     if (only == "start" && argc > 2) return gh::ShowFirstFrame(argv[2]);
+    if (only == "turns") {
+        fmt::print("whole stages with no window: {:.0f} times real time\n", gh::TimesRealTime());
+        return 0;
+    }
 
     const gh::SeasonedPlayer player;
     if (only.empty()) gh::MeasureStart(player.Options().platform.dataFolder);

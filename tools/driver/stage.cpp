@@ -40,6 +40,16 @@ Json CellsOf(const QelStage& stage) {
     return cells;
 }
 
+// A sheet keeps its node across scenes, so it is among the first root's children: looking there, rather than
+// through the whole tree, keeps this cheap enough to ask every frame.
+bool IsSheetShown() {
+    const Node& kept = *World::Current().Root().Children().front();
+    return std::ranges::any_of(kept.Children(), [](const std::unique_ptr<Node>& node) {
+        const Ref<Sheet> sheet = node->Get<Sheet>();
+        return sheet && sheet->IsShown();
+    });
+}
+
 bool IsSomethingEntering() {
     return std::ranges::any_of(
         World::Current().ActiveScene().GetAllInTree<Animator>(), [](const Ref<Animator>& motion) {
@@ -62,7 +72,7 @@ CellIndex OnGrid(CellIndex index) {
 
 bool Driver::IsSettled() const {
     // An advert, say, which covers whatever the game shows.
-    if (World::Current().FindComponent<Sheet>()) return true;
+    if (IsSheetShown()) return true;
     const std::vector<std::string> popups = UIManager::Instance().PopupNames();
     if (popups.empty()) {
         const QelStageManager* manager = QelStageManager::Find();

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <mutex>
 #include <set>
+#include <stdexcept>
 #include <thread>
 
 #include "engine/base/helper_threads.h"
@@ -284,6 +285,49 @@ TEST(HelperThreads, AFailureIsThrownOnceEveryCallThatBeganHasReturned) {
         helpers.ForEach(
             10, [&](std::size_t) { ++done; }, 0);
         EXPECT_EQ(done, 10);
+    }
+}
+
+TEST(HelperThreads, DoTheLoopWhileTheCallingThreadIsBusyBesideIt) {
+    HelperThreads helpers(3);
+    HelperThreads none(0);
+    for (HelperThreads* threads : {&helpers, &none}) {
+        for (const std::size_t count : {0u, 1u, 40u}) {
+            std::vector<std::atomic<int>> calls(count);
+            std::atomic<std::size_t> done = 0;
+            std::size_t doneBeforeBeside = 0;
+            std::thread::id besideThread;
+            threads->ForEachBeside(
+                count,
+                [&](std::size_t i) {
+                    ++calls.at(i);
+                    ++done;
+                },
+                [&] {
+                    besideThread = std::this_thread::get_id();
+                    // With helpers, the loop is theirs until this returns.
+                    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+                    while (threads == &helpers && done < count && std::chrono::steady_clock::now() < until)
+                        std::this_thread::yield();
+                    doneBeforeBeside = done;
+                });
+            EXPECT_EQ(besideThread, std::this_thread::get_id());
+            EXPECT_EQ(doneBeforeBeside, threads == &helpers ? count : 0) << count;
+            for (const std::atomic<int>& call : calls) EXPECT_EQ(call, 1);
+        }
+    }
+
+    // Beside's failure comes after the loop's, and neither stops the other.
+    for (HelperThreads* threads : {&helpers, &none}) {
+        std::atomic<int> done = 0;
+        const auto beside = [] { throw std::logic_error("beside"); };
+        EXPECT_THROW(threads->ForEachBeside(
+                         20, [&](std::size_t) { ++done; }, beside),
+                     std::logic_error);
+        EXPECT_EQ(done, 20);
+        EXPECT_THROW(threads->ForEachBeside(
+                         20, [](std::size_t) { throw std::runtime_error("loop"); }, beside),
+                     std::runtime_error);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <exception>
 #include <mutex>
@@ -10,6 +11,11 @@
 #include <vector>
 
 namespace gh {
+namespace {
+
+constexpr std::chrono::microseconds kLookForHelpers{200};
+
+}  // namespace
 
 struct HelperThreads::Shared {
     std::mutex mutex;
@@ -19,8 +25,8 @@ struct HelperThreads::Shared {
     const std::function<void(std::size_t)>* work = nullptr;
     std::size_t count = 0;
     std::uint64_t loop = 0;
-    int invited = 0;  // how many helpers may join the present loop
-    int working = 0;  // helpers that have joined it and not yet left
+    int invited = 0;               // how many helpers may join the present loop
+    std::atomic<int> working = 0;  // helpers that have joined it and not yet left; changed under the mutex
     std::atomic<std::size_t> next = 0;
     std::exception_ptr failure;  // the loop's first
     std::vector<std::jthread> threads;
@@ -76,11 +82,33 @@ int HelperThreads::Count() const {
 
 void HelperThreads::ForEach(std::size_t count, const std::function<void(std::size_t)>& work,
                             int mostHelpers) {
+    Run(count, work,
+        static_cast<int>(
+            std::min<std::size_t>(std::clamp(mostHelpers, 0, Count()), count > 0 ? count - 1 : 0)),
+        nullptr);
+}
+
+void HelperThreads::ForEachBeside(std::size_t count, const std::function<void(std::size_t)>& work,
+                                  const std::function<void()>& beside) {
+    Run(count, work, static_cast<int>(std::min<std::size_t>(Count(), count)), &beside);
+}
+
+void HelperThreads::Run(std::size_t count, const std::function<void(std::size_t)>& work, int helpers,
+                        const std::function<void()>* beside) {
     Shared& shared = *_shared;
-    const int helpers = static_cast<int>(
-        std::min<std::size_t>(std::clamp(mostHelpers, 0, Count()), count > 0 ? count - 1 : 0));
+    std::exception_ptr besideFailure;
+    const auto callBeside = [&] {
+        if (!beside) return;
+        try {
+            (*beside)();
+        } catch (...) {
+            besideFailure = std::current_exception();
+        }
+    };
     if (helpers == 0) {
+        callBeside();
         for (std::size_t i = 0; i < count; ++i) work(i);
+        if (besideFailure) std::rethrow_exception(besideFailure);
         return;
     }
     {
@@ -92,13 +120,21 @@ void HelperThreads::ForEach(std::size_t count, const std::function<void(std::siz
         ++shared.loop;
     }
     shared.wakes.notify_all();
+    callBeside();
     shared.TakeTurns(work, count);
 
     // A helper that has not woken yet finds nothing left, and need not be waited for.
     std::unique_lock lock(shared.mutex);
     shared.invited = 0;
+    lock.unlock();
+    // Those still working are mostly near the end of their last call, and a thread woken from sleep takes
+    // tens of microseconds to run again: looking for a while costs less than going to sleep at once.
+    const auto until = std::chrono::steady_clock::now() + kLookForHelpers;
+    while (shared.working != 0 && std::chrono::steady_clock::now() < until) std::this_thread::yield();
+    lock.lock();
     shared.finished.wait(lock, [&] { return shared.working == 0; });
     if (std::exception_ptr failure = std::exchange(shared.failure, nullptr)) std::rethrow_exception(failure);
+    if (besideFailure) std::rethrow_exception(besideFailure);
 }
 
 }  // namespace gh

@@ -26,9 +26,15 @@ public:
     void ForEach(std::size_t count, const std::function<void(std::size_t)>& work) {
         ForEach(count, work, Count());
     }
+    // As ForEach with every helper, but the calling thread first calls `beside` while the helpers begin,
+    // and then joins them. A failure of `beside` is thrown once the loop has ended, after any of the loop's.
+    void ForEachBeside(std::size_t count, const std::function<void(std::size_t)>& work,
+                       const std::function<void()>& beside);
 
 private:
     struct Shared;
+    void Run(std::size_t count, const std::function<void(std::size_t)>& work, int helpers,
+             const std::function<void()>* beside);
     std::unique_ptr<Shared> _shared;
 };
 

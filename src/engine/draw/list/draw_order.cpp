@@ -83,15 +83,13 @@ int ActiveChildren(const Node& node) {
         std::ranges::count_if(node.Children(), [](const auto& child) { return child->IsActive(); }));
 }
 
-// Whether a node, or the one that it leads to through single active children, has many: then the calling
-// thread walks it, to share out those below it.
+// Whether a node, or the one that it leads to through only children, has many active ones: then the calling
+// thread walks it, to share out those below it. It reads the children of no other node, since it is asked
+// of every child of a node with many, before they are shared out.
 bool LeadsToMany(const Node& node) {
     const Node* at = &node;
-    int active = ActiveChildren(*at);
-    for (; active == 1; active = ActiveChildren(*at)) {
-        at = std::ranges::find_if(at->Children(), [](const auto& child) { return child->IsActive(); })->get();
-    }
-    return active >= kManyChildren;
+    while (at->Children().size() == 1) at = at->Children().front().get();
+    return at->Children().size() >= kManyChildren && ActiveChildren(*at) >= kManyChildren;
 }
 
 }  // namespace
@@ -168,6 +166,7 @@ DrawOrder::Part& DrawOrder::NewPart(const Node* subtree, const Placement& placem
     part.subtree = subtree;
     part.placement = placement;
     part.drawables.clear();
+    part.sortings.clear();
     part.masks.clear();
     return part;
 }
@@ -184,7 +183,8 @@ void DrawOrder::Visit(const Node& node, Placement placement, Part* part) {
         const Role role =
             component->_drawRole != 0 ? static_cast<Role>(component->_drawRole) : RoleOf(*component);
         if (role == Role::Drawable) {
-            part->drawables.push_back({static_cast<Drawable*>(component.get()), {}});
+            auto* drawable = static_cast<Drawable*>(component.get());
+            part->drawables.push_back({drawable, {}, drawable->DrawsAlone()});
         } else if (role == Role::Mask) {
             auto* mask = static_cast<SpriteMask*>(component.get());
             if (mask->sprite || !mask->tiles.empty()) part->masks.push_back({mask, placement});
@@ -193,7 +193,10 @@ void DrawOrder::Visit(const Node& node, Placement placement, Part* part) {
         }
     }
     // A group or canvas counts for its node's drawables, even those that were added before it.
-    for (auto& placed : std::span(part->drawables).subspan(firstDrawable)) placed.placement = placement;
+    for (auto& placed : std::span(part->drawables).subspan(firstDrawable)) {
+        placed.placement = placement;
+        part->sortings.push_back(SortingOf(placed));
+    }
 
     PrefetchChildren(node);
     // A small tree is walked alone, since waking the helpers would cost more than it saves.
@@ -218,10 +221,10 @@ DrawOrder::Pass DrawOrder::MakePass(const Camera* camera) const {
         for (const auto& placed : part.masks) {
             if (placed.placement.IsDrawnBy(camera)) pass.masks.push_back(&placed);
         }
-        for (const auto& placed : part.drawables) {
-            if (!placed.placement.IsDrawnBy(camera)) continue;
-            seen.push_back(&placed);
-            keys.push_back(SortingOf(placed));
+        for (std::size_t i = 0; i < part.drawables.size(); ++i) {
+            if (!part.drawables[i].placement.IsDrawnBy(camera)) continue;
+            seen.push_back(&part.drawables[i]);
+            keys.push_back(part.sortings[i]);
         }
     }
     // Equals stay in tree order. A frame has few different keys, so it counts them rather than sorting all.

@@ -52,6 +52,7 @@ public:
     struct Placed {
         T* component;
         Placement placement;
+        bool drawsAlone = false;  // a drawable's DrawsAlone, asked where it is met
     };
     struct Pass {
         const Camera* camera;  // null for the last pass
@@ -74,6 +75,7 @@ private:
         const Node* subtree = nullptr;
         Placement placement;  // that of its parent
         std::vector<Placed<Drawable>> drawables;
+        std::vector<std::uint64_t> sortings;  // one for each drawable, found where it is met
         std::vector<Placed<SpriteMask>> masks;
     };
 

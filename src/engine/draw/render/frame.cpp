@@ -51,16 +51,11 @@ void Frame::Add(const DrawOrder::Pass& source) {
         mask->component->DrawShape(_list);
     }
     pass.firstBatch = _list.EndBatch();
-    DrawAside(source, view);
-    auto aside = _aside.begin();
-    for (const auto* placed : source.drawables) {
-        if (!IsDrawn(*placed)) continue;
-        if (aside != _aside.end() && aside->placed == placed) {
-            _list.Begin(aside->context);
-            _list.Append(_shares[aside->share], aside->firstVertex, aside->endVertex);
-            if (aside->failure) CallGuarded([&] { std::rethrow_exception(aside->failure); });
-            ++aside;
-        } else {
+    if (DrawApart(source, view)) {
+        Join(source);
+    } else {
+        for (const auto* placed : source.drawables) {
+            if (!IsDrawn(*placed)) continue;
             _list.Begin(ContextOf(source, view, *placed));
             CallGuarded([&] { placed->component->Draw(_list); });
         }
@@ -68,37 +63,87 @@ void Frame::Add(const DrawOrder::Pass& source) {
     pass.endBatch = _list.EndBatch();
 }
 
-void Frame::DrawAside(const DrawOrder::Pass& source, const Affine& view) {
+bool Frame::DrawApart(const DrawOrder::Pass& source, const Affine& view) {
     _aside.clear();
-    if (!_helpers || _helpers->Count() == 0) return;
-    for (const auto* placed : source.drawables) {
-        if (IsDrawn(*placed) && placed->component->DrawsAlone())
-            _aside.push_back({placed, ContextOf(source, view, *placed)});
-    }
-    if (_aside.size() < kFewestAside) _aside.clear();
-    // A few shares for each thread, so that one that starts late or draws slowly does not hold the rest up.
-    const std::size_t shares = std::min<std::size_t>(_aside.size(), 4 * (_helpers->Count() + 1));
-    if (_shares.size() < shares) _shares.resize(shares);
-    // What is left in the others would keep its pictures from being freed.
-    for (DrawList& unused : std::span(_shares).subspan(shares)) unused.Clear(_size);
-    if (shares == 0) return;
-    _helpers->ForEach(shares, [&](std::size_t share) {
-        DrawList& list = _shares[share];
-        list.Clear(_size);
-        const std::size_t first = _aside.size() * share / shares;
-        const std::size_t end = _aside.size() * (share + 1) / shares;
-        for (Aside& drawn : std::span(_aside).subspan(first, end - first)) {
-            drawn.share = share;
-            list.Begin(drawn.context);
-            drawn.firstVertex = list.Vertices().size();
-            try {
-                drawn.placed->component->Draw(list);
-            } catch (...) {
-                drawn.failure = std::current_exception();
-            }
-            drawn.endVertex = list.Vertices().size();
+    _inTurn.clear();
+    // What is left in the lists would keep its pictures from being freed.
+    _drawnInTurn.Clear(_size);
+    if (_helpers && _helpers->Count() > 0) {
+        std::optional<bool> wasAlone;
+        for (const auto* placed : source.drawables) {
+            if (!IsDrawn(*placed)) continue;
+            const bool isAlone = placed->drawsAlone;
+            (isAlone ? _aside : _inTurn).push_back({.placed = placed, .followsLike = wasAlone == isAlone});
+            wasAlone = isAlone;
         }
-    });
+    }
+    if (_aside.size() < kFewestAside) {
+        _aside.clear();
+        _inTurn.clear();
+    }
+    // A few shares for each thread, so that one that starts late or draws slowly does not hold the rest up.
+    const std::size_t shares =
+        _aside.empty() ? 0 : std::min<std::size_t>(_aside.size(), 8 * (_helpers->Count() + 1));
+    if (_shares.size() < shares) _shares.resize(shares);
+    for (DrawList& unused : std::span(_shares).subspan(shares)) unused.Clear(_size);
+    if (shares == 0) return false;
+    _helpers->ForEachBeside(
+        shares,
+        [&](std::size_t share) {
+            DrawList& list = _shares[share];
+            list.Clear(_size);
+            const std::size_t first = _aside.size() * share / shares;
+            const std::size_t end = _aside.size() * (share + 1) / shares;
+            DrawInto(list, std::span(_aside).subspan(first, end - first), source, view);
+        },
+        [&] { DrawInto(_drawnInTurn, _inTurn, source, view); });
+    return true;
+}
+
+void Frame::DrawInto(DrawList& list, std::span<Apart> drawables, const DrawOrder::Pass& source,
+                     const Affine& view) {
+    for (Apart& drawn : drawables) {
+        drawn.list = &list;
+        drawn.context = ContextOf(source, view, *drawn.placed);
+        list.Begin(drawn.context);
+        drawn.firstVertex = list.Vertices().size();
+        try {
+            drawn.placed->component->Draw(list);
+        } catch (...) {
+            drawn.failure = std::current_exception();
+        }
+        drawn.endVertex = list.Vertices().size();
+    }
+}
+
+void Frame::Join(const DrawOrder::Pass& source) {
+    auto aside = _aside.begin();
+    auto inTurn = _inTurn.begin();
+    const auto& drawables = source.drawables;
+    for (std::size_t i = 0; i < drawables.size(); ++i) {
+        if (!IsDrawn(*drawables[i])) continue;
+        const bool isAside = aside != _aside.end() && aside->placed == drawables[i];
+        Aparts::iterator& first = isAside ? aside : inTurn;
+        const auto end = EndOfRun(first, isAside ? _aside.end() : _inTurn.end());
+        const Apart& last = end[-1];
+        _list.Begin(first->context);
+        _list.Append(*first->list, first->firstVertex, last.endVertex);
+        for (; first != end; ++first) {
+            if (first->failure) CallGuarded([&] { std::rethrow_exception(first->failure); });
+        }
+        while (drawables[i] != last.placed) ++i;
+    }
+}
+
+Frame::Aparts::iterator Frame::EndOfRun(Aparts::iterator first, Aparts::iterator end) {
+    auto next = first + 1;
+    for (; next != end; ++next) {
+        const Apart& before = next[-1];
+        if (!next->followsLike || next->list != before.list || next->firstVertex != before.endVertex ||
+            next->context.clip != before.context.clip || next->context.mask != before.context.mask)
+            break;
+    }
+    return next;
 }
 
 }  // namespace gh

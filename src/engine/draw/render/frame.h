@@ -34,29 +34,41 @@ public:
     const DrawList& List() const { return _list; }
 
 private:
-    // A drawable that was drawn apart, into one of the lists of `_shares`, to be added to the frame in its
-    // turn.
-    struct Aside {
+    // A drawable drawn apart from the frame's list, to be added to it in its turn: by the helpers into one
+    // of `_shares` when it may draw alone, and otherwise by the calling thread into `_inTurn` beside them.
+    struct Apart {
         const DrawOrder::Placed<Drawable>* placed;
-        DrawList::Context context;
-        std::size_t share = 0;
+        DrawList::Context context{};  // found where it is drawn
+        // The drawable drawn before it in the pass was drawn apart in the same way.
+        bool followsLike = false;
+        const DrawList* list = nullptr;
         std::size_t firstVertex = 0;
         std::size_t endVertex = 0;
         std::exception_ptr failure;
     };
+    using Aparts = std::vector<Apart>;
 
     void Add(const DrawOrder::Pass& source);
-    // Those of the pass that may draw alone, in shares of the helpers' work; none when they are too few to
-    // be worth sharing out.
-    void DrawAside(const DrawOrder::Pass& source, const Affine& view);
+    // Fills `_aside` and `_inTurn` from the pass and draws them; false, with nothing drawn, when too few
+    // may draw alone to be worth sharing out.
+    bool DrawApart(const DrawOrder::Pass& source, const Affine& view);
+    // Adds what was drawn apart to the frame's list, in the order of the pass.
+    void Join(const DrawOrder::Pass& source);
+    static void DrawInto(DrawList& list, std::span<Apart> drawables, const DrawOrder::Pass& source,
+                         const Affine& view);
+    // The end of the run from `first` that one append can take: drawn one after another into one list,
+    // with the same clip and mask.
+    static Aparts::iterator EndOfRun(Aparts::iterator first, Aparts::iterator end);
 
     HelperThreads* _helpers;
     Vec2 _size{};
     DrawOrder _order;
     DrawList _list;
     std::vector<Pass> _passes;
-    std::vector<Aside> _aside;
+    Aparts _aside;
+    Aparts _inTurn;
     std::vector<DrawList> _shares;
+    DrawList _drawnInTurn;
 };
 
 }  // namespace gh

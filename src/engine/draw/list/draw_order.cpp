@@ -103,7 +103,7 @@ Placement Placement::Of(const Node& node) {
     return placement;
 }
 
-bool Placement::IsDrawnBy(const Camera* viewer) const {
+bool Placement::IsDrawnBy(Route route, int layer, const Camera* camera, const Camera* viewer) {
     if (route == Route::ByLayer) return viewer && viewer->Sees(layer);
     return viewer == (route == Route::OwnCamera ? camera : nullptr);
 }
@@ -183,8 +183,7 @@ void DrawOrder::Visit(const Node& node, Placement placement, Part* part) {
         const Role role =
             component->_drawRole != 0 ? static_cast<Role>(component->_drawRole) : RoleOf(*component);
         if (role == Role::Drawable) {
-            auto* drawable = static_cast<Drawable*>(component.get());
-            part->drawables.push_back({drawable, {}, drawable->DrawsAlone()});
+            part->drawables.push_back({static_cast<Drawable*>(component.get()), {}});
         } else if (role == Role::Mask) {
             auto* mask = static_cast<SpriteMask*>(component.get());
             if (mask->sprite || !mask->tiles.empty()) part->masks.push_back({mask, placement});
@@ -195,7 +194,11 @@ void DrawOrder::Visit(const Node& node, Placement placement, Part* part) {
     // A group or canvas counts for its node's drawables, even those that were added before it.
     for (auto& placed : std::span(part->drawables).subspan(firstDrawable)) {
         placed.placement = placement;
-        part->sortings.push_back(SortingOf(placed));
+        part->sortings.push_back({SortingOf(placed),
+                                  placement.camera,
+                                  placement.layer,
+                                  placement.route,
+                                  {placement.alpha != 0, placed.component->DrawsAlone()}});
     }
 
     PrefetchChildren(node);
@@ -214,17 +217,20 @@ void DrawOrder::Visit(const Node& node, Placement placement, Part* part) {
 }
 
 DrawOrder::Pass DrawOrder::MakePass(const Camera* camera) const {
-    Pass pass{camera, {}, {}};
+    Pass pass{camera, {}, {}, {}};
     std::vector<const Placed<Drawable>*> seen;
+    std::vector<Drawing> drawings;
     std::vector<std::uint64_t> keys;
     for (const Part& part : Parts()) {
         for (const auto& placed : part.masks) {
             if (placed.placement.IsDrawnBy(camera)) pass.masks.push_back(&placed);
         }
         for (std::size_t i = 0; i < part.drawables.size(); ++i) {
-            if (!part.drawables[i].placement.IsDrawnBy(camera)) continue;
+            const Sorting& sorting = part.sortings[i];
+            if (!Placement::IsDrawnBy(sorting.route, sorting.layer, sorting.camera, camera)) continue;
             seen.push_back(&part.drawables[i]);
-            keys.push_back(part.sortings[i]);
+            drawings.push_back(sorting.drawing);
+            keys.push_back(sorting.key);
         }
     }
     // Equals stay in tree order. A frame has few different keys, so it counts them rather than sorting all.
@@ -238,7 +244,10 @@ DrawOrder::Pass DrawOrder::MakePass(const Camera* camera) const {
         std::vector<std::size_t> order(seen.size());
         std::iota(order.begin(), order.end(), std::size_t{0});
         std::ranges::stable_sort(order, {}, [&](std::size_t i) { return keys[i]; });
-        for (const std::size_t i : order) pass.drawables.push_back(seen[i]);
+        for (const std::size_t i : order) {
+            pass.drawables.push_back(seen[i]);
+            pass.drawings.push_back(drawings[i]);
+        }
         return pass;
     }
     std::vector<std::size_t> slots(keys.size());
@@ -252,7 +261,12 @@ DrawOrder::Pass DrawOrder::MakePass(const Camera* camera) const {
     }
     for (std::size_t slot = 1; slot < next.size(); ++slot) next[slot] += next[slot - 1];
     pass.drawables.resize(seen.size());
-    for (std::size_t i = 0; i < seen.size(); ++i) pass.drawables[next[slots[i]]++] = seen[i];
+    pass.drawings.resize(seen.size());
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        const std::size_t at = next[slots[i]]++;
+        pass.drawables[at] = seen[i];
+        pass.drawings[at] = drawings[i];
+    }
     return pass;
 }
 

@@ -28,7 +28,8 @@ struct Placement {
 
     static Placement Of(const Node& node);
     // A null camera stands for the pass after all cameras.
-    bool IsDrawnBy(const Camera* viewer) const;
+    bool IsDrawnBy(const Camera* viewer) const { return IsDrawnBy(route, layer, camera, viewer); }
+    static bool IsDrawnBy(Route route, int layer, const Camera* camera, const Camera* viewer);
     // Scaled to nothing.
     bool IsFlat() const { return toWorld.xAxis.x * toWorld.yAxis.y == toWorld.xAxis.y * toWorld.yAxis.x; }
     Affine WorldToScreen(const Camera* viewer) const;
@@ -52,11 +53,16 @@ public:
     struct Placed {
         T* component;
         Placement placement;
-        bool drawsAlone = false;  // a drawable's DrawsAlone, asked where it is met
+    };
+    // How a drawable of a pass is drawn, kept apart from it in a few bytes.
+    struct Drawing {
+        bool isDrawn = false;  // rather than hidden by its group
+        bool drawsAlone = false;
     };
     struct Pass {
         const Camera* camera;  // null for the last pass
         std::vector<const Placed<Drawable>*> drawables;
+        std::vector<Drawing> drawings;  // one for each drawable
         std::vector<const Placed<SpriteMask>*> masks;
     };
 
@@ -69,13 +75,22 @@ public:
 private:
     enum class Role : std::uint8_t { Unknown, None, Drawable, Mask, Placing };
 
+    // What making the passes reads of a drawable, found where it is met. The drawable's own memory is in
+    // the cache of the thread that met it, and reading a few bytes of each from another thread is quicker.
+    struct Sorting {
+        std::uint64_t key = 0;
+        const Camera* camera = nullptr;
+        int layer = 0;
+        Placement::Route route = Placement::Route::ByLayer;
+        Drawing drawing;
+    };
     // A stretch of the walk's findings in tree order: what the calling thread met, or what a helper met
     // below `subtree`.
     struct Part {
         const Node* subtree = nullptr;
         Placement placement;  // that of its parent
         std::vector<Placed<Drawable>> drawables;
-        std::vector<std::uint64_t> sortings;  // one for each drawable, found where it is met
+        std::vector<Sorting> sortings;  // one for each drawable
         std::vector<Placed<SpriteMask>> masks;
     };
 

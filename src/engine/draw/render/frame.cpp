@@ -26,10 +26,6 @@ DrawList::Context ContextOf(const DrawOrder::Pass& source, const Affine& view,
     return ContextOf(source.camera, view, placed.placement, placed.placement.alpha, mask);
 }
 
-bool IsDrawn(const DrawOrder::Placed<Drawable>& placed) {
-    return placed.placement.alpha != 0;
-}
-
 }  // namespace
 
 void Frame::Build() {
@@ -54,8 +50,9 @@ void Frame::Add(const DrawOrder::Pass& source) {
     if (DrawApart(source, view)) {
         Join(source);
     } else {
-        for (const auto* placed : source.drawables) {
-            if (!IsDrawn(*placed)) continue;
+        for (std::size_t i = 0; i < source.drawables.size(); ++i) {
+            if (!source.drawings[i].isDrawn) continue;
+            const auto* placed = source.drawables[i];
             _list.Begin(ContextOf(source, view, *placed));
             CallGuarded([&] { placed->component->Draw(_list); });
         }
@@ -70,11 +67,12 @@ bool Frame::DrawApart(const DrawOrder::Pass& source, const Affine& view) {
     _drawnInTurn.Clear(_size);
     if (_helpers && _helpers->Count() > 0) {
         std::optional<bool> wasAlone;
-        for (const auto* placed : source.drawables) {
-            if (!IsDrawn(*placed)) continue;
-            const bool isAlone = placed->drawsAlone;
-            (isAlone ? _aside : _inTurn).push_back({.placed = placed, .followsLike = wasAlone == isAlone});
-            wasAlone = isAlone;
+        for (std::size_t i = 0; i < source.drawables.size(); ++i) {
+            const DrawOrder::Drawing& drawing = source.drawings[i];
+            if (!drawing.isDrawn) continue;
+            (drawing.drawsAlone ? _aside : _inTurn)
+                .push_back({.placed = source.drawables[i], .followsLike = wasAlone == drawing.drawsAlone});
+            wasAlone = drawing.drawsAlone;
         }
     }
     if (_aside.size() < kFewestAside) {
@@ -121,7 +119,7 @@ void Frame::Join(const DrawOrder::Pass& source) {
     auto inTurn = _inTurn.begin();
     const auto& drawables = source.drawables;
     for (std::size_t i = 0; i < drawables.size(); ++i) {
-        if (!IsDrawn(*drawables[i])) continue;
+        if (!source.drawings[i].isDrawn) continue;
         const bool isAside = aside != _aside.end() && aside->placed == drawables[i];
         Aparts::iterator& first = isAside ? aside : inTurn;
         const auto end = EndOfRun(first, isAside ? _aside.end() : _inTurn.end());

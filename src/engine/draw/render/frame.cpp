@@ -65,7 +65,8 @@ bool Frame::DrawApart(const DrawOrder::Pass& source, const Affine& view) {
     _inTurn.clear();
     // What is left in the lists would keep its pictures from being freed.
     _drawnInTurn.Clear(_size);
-    if (_helpers && _helpers->Count() > 0) {
+    const int helpers = _helpers ? _helpers->Count() : 0;
+    if (helpers > 0) {
         std::optional<bool> wasAlone;
         for (std::size_t i = 0; i < source.drawables.size(); ++i) {
             const DrawOrder::Drawing& drawing = source.drawings[i];
@@ -81,10 +82,10 @@ bool Frame::DrawApart(const DrawOrder::Pass& source, const Affine& view) {
     }
     // A few shares for each thread, so that one that starts late or draws slowly does not hold the rest up.
     const std::size_t shares =
-        _aside.empty() ? 0 : std::min<std::size_t>(_aside.size(), 8 * (_helpers->Count() + 1));
+        _aside.empty() ? 0 : std::min<std::size_t>(_aside.size(), 8 * static_cast<std::size_t>(helpers + 1));
     if (_shares.size() < shares) _shares.resize(shares);
     for (DrawList& unused : std::span(_shares).subspan(shares)) unused.Clear(_size);
-    if (shares == 0) return false;
+    if (shares == 0 || !_helpers) return false;
     _helpers->ForEachBeside(
         shares,
         [&](std::size_t share) {

@@ -56,7 +56,7 @@ FrameTime LiveRun::PlayFrame(const std::function<void()>& action) {
     if (recording) Record();
     std::this_thread::sleep_until(start + std::chrono::microseconds(16'667));
     const DrawStatistics& drawn = _renderer.Statistics();
-    const Milliseconds own = whole - presenting + drawn.preparing;
+    const Milliseconds own = whole - presenting + drawn.preparing + drawn.choosing;
     return {own.count(), whole.count(), drawn.quads, drawn.drawCalls};
 }
 

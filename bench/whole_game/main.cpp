@@ -39,15 +39,18 @@ struct Output {
 Output RunBeside(std::string_view program, const std::string& arguments = {}) {
     const fs::path file = fs::read_symlink("/proc/self/exe").replace_filename(program);
     const auto start = std::chrono::steady_clock::now();
-    const std::unique_ptr<FILE, decltype(&pclose)> pipe(
+    std::unique_ptr<FILE, decltype(&pclose)> pipe(
         popen(fmt::format("exec '{}' {}", file.string(), arguments).c_str(), "r"), pclose);
+    if (!pipe) throw std::runtime_error("cannot run " + file.string());
     Output output;
-    for (double number = 0; pipe && std::fscanf(pipe.get(), "%lf", &number) == 1;) {
+    for (double number = 0; std::fscanf(pipe.get(), "%lf", &number) == 1;) {
         const std::chrono::duration<double, std::milli> since = std::chrono::steady_clock::now() - start;
         if (output.numbers.empty()) output.millisecondsToFirst = since.count();
         output.numbers.push_back(number);
     }
-    if (output.numbers.empty()) throw std::runtime_error(file.string() + " failed");
+    // A run cut short would give numbers that look like any others.
+    const int status = pclose(pipe.release());
+    if (status != 0 || output.numbers.empty()) throw std::runtime_error(file.string() + " failed");
     return output;
 }
 

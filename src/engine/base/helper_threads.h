@@ -27,7 +27,8 @@ public:
         ForEach(count, work, Count());
     }
     // As ForEach with every helper, but the calling thread first calls `beside` while the helpers begin,
-    // and then joins them. A failure of `beside` is thrown once the loop has ended, after any of the loop's.
+    // and then joins them. A failure of `beside` is thrown once the loop has ended, unless the loop failed
+    // too: then the loop's is thrown.
     void ForEachBeside(std::size_t count, const std::function<void(std::size_t)>& work,
                        const std::function<void()>& beside);
 

@@ -27,7 +27,8 @@ public:
     // the game can observe.
     virtual void Draw(DrawList& list) = 0;
     // Whether Draw reads only this drawable, its node and the world's time, and adds quads without making
-    // glyphs or textures: then it may run on another thread, beside others of its kind.
+    // glyphs or textures: then it may run on another thread, beside others of its kind and beside the main
+    // thread drawing the rest, whose Draw must therefore write nothing that such a drawable reads.
     virtual bool DrawsAlone() const { return false; }
 
     SortingLayer sortingLayer = SortingLayer::Default;

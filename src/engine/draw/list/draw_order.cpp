@@ -225,7 +225,8 @@ DrawOrder::Pass DrawOrder::MakePass(const Camera* camera) const {
         for (const auto& placed : part.masks) {
             if (placed.placement.IsDrawnBy(camera)) pass.masks.push_back(&placed);
         }
-        for (std::size_t i = 0; i < part.drawables.size(); ++i) {
+        // Made with the drawables, but after them: a walk cut short by a failure may leave fewer.
+        for (std::size_t i = 0; i < part.sortings.size(); ++i) {
             const Sorting& sorting = part.sortings[i];
             if (!Placement::IsDrawnBy(sorting.route, sorting.layer, sorting.camera, camera)) continue;
             seen.push_back(&part.drawables[i]);

@@ -59,10 +59,19 @@ SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
 }  // namespace
 
 DrawStatistics Painter::Paint(const Frame& frame) {
+    const auto start = std::chrono::steady_clock::now();
     _statistics = {.quads = static_cast<int>(_textures.Quads().size()), .pictureBytes = _textures.Bytes()};
+    _inSdl = {};
     if (!frame.Passes().front().background) Fill(kBlack);
     for (const Frame::Pass& pass : frame.Passes()) PaintPass(frame, pass);
+    _statistics.choosing = std::chrono::steady_clock::now() - start - _inSdl;
     return _statistics;
+}
+
+void Painter::InSdl(const std::function<void()>& calls) {
+    const auto start = std::chrono::steady_clock::now();
+    calls();
+    _inSdl += std::chrono::steady_clock::now() - start;
 }
 
 SDL_Texture* Painter::FitTarget(SdlHandle<SDL_Texture>& target, Vec2 size) const {
@@ -117,20 +126,22 @@ void Painter::KeepMask(const Frame& frame, Batches shape, bool isNeeded) {
     const bool reads = isSteady && (paints || !_coverage);
     if (paints || reads) {
         SDL_Texture* const picture = SDL_GetRenderTarget(_renderer);
-        SDL_Texture* const target = FitTarget(_mask, frame.Size());
+        SDL_Texture* target = nullptr;
+        InSdl([&] { target = FitTarget(_mask, frame.Size()); });
         if (paints) {
             PaintOnClear(target, frame, shape);
             _maskKey = key;
             _coverage.reset();
         } else {
-            SDL_SetRenderTarget(_renderer, target);
+            InSdl([&] { SDL_SetRenderTarget(_renderer, target); });
         }
+        // Reading the mask back counts as the painter's own, with the tables made of it.
         if (reads) {
             glm::ivec2 size{};
             SDL_QueryTexture(target, nullptr, nullptr, &size.x, &size.y);
             _coverage.emplace(*_renderer, size);
         }
-        SDL_SetRenderTarget(_renderer, picture);
+        InSdl([&] { SDL_SetRenderTarget(_renderer, picture); });
     }
     _isLastShapePainted = isPainted || paints;
     _lastShape = std::move(key);
@@ -174,28 +185,34 @@ void Painter::PaintOnLayer(const Frame& frame, std::span<const Piece> pieces, Ma
     }
     SDL_Texture* const picture = SDL_GetRenderTarget(_renderer);
     const auto copy = [&](SDL_Texture* texture, SDL_BlendMode blend) {
-        SDL_SetTextureBlendMode(texture, blend);
-        SDL_RenderCopy(_renderer, texture, &area, &area);
+        InSdl([&] {
+            SDL_SetTextureBlendMode(texture, blend);
+            SDL_RenderCopy(_renderer, texture, &area, &area);
+        });
         ++_statistics.drawCalls;
     };
 
     // Only the area is cleared, since nothing is drawn or read beyond it.
-    SDL_SetRenderTarget(_renderer, FitTarget(_layer, frame.Size()));
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
-    SDL_RenderFillRect(_renderer, &area);
+    InSdl([&] {
+        SDL_SetRenderTarget(_renderer, FitTarget(_layer, frame.Size()));
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
+        SDL_RenderFillRect(_renderer, &area);
+    });
     PaintPieces(pieces);
     const bool isInside = mask == MaskInteraction::Inside;
     copy(_mask.get(), BlendOf(SDL_BLENDFACTOR_ZERO,
                               isInside ? SDL_BLENDFACTOR_SRC_ALPHA : SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA));
-    SDL_SetRenderTarget(_renderer, picture);
+    InSdl([&] { SDL_SetRenderTarget(_renderer, picture); });
     copy(_layer.get(), PremultipliedBlend());
 }
 
 void Painter::PaintOnClear(SDL_Texture* target, const Frame& frame, Batches batches) {
-    SDL_SetRenderTarget(_renderer, target);
-    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
-    SDL_RenderClear(_renderer);
+    InSdl([&] {
+        SDL_SetRenderTarget(_renderer, target);
+        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
+        SDL_RenderClear(_renderer);
+    });
     PaintBatches(frame, batches);
 }
 
@@ -237,13 +254,15 @@ void Painter::PaintQuads(std::size_t first, std::size_t end) {
 // One draw call over the quads from `first` on, of which `indices` name the corners to draw.
 void Painter::DrawGeometry(SDL_Texture* texture, std::size_t first, int quadCount,
                            std::span<const int> indices) {
-    if (texture) SDL_SetTextureBlendMode(texture, PremultipliedBlend());
     const DrawList::Vertex& vertex = _textures.Vertices()[first * 4];
     constexpr int kStride = sizeof(vertex);
-    SDL_RenderGeometryRaw(_renderer, texture, &vertex.position.x, kStride,
-                          reinterpret_cast<const SDL_Color*>(vertex.color.data()), kStride, &vertex.uv.x,
-                          kStride, quadCount * 4, indices.data(), static_cast<int>(indices.size()),
-                          sizeof(int));
+    InSdl([&] {
+        if (texture) SDL_SetTextureBlendMode(texture, PremultipliedBlend());
+        SDL_RenderGeometryRaw(_renderer, texture, &vertex.position.x, kStride,
+                              reinterpret_cast<const SDL_Color*>(vertex.color.data()), kStride, &vertex.uv.x,
+                              kStride, quadCount * 4, indices.data(), static_cast<int>(indices.size()),
+                              sizeof(int));
+    });
     ++_statistics.drawCalls;
 }
 
@@ -283,11 +302,13 @@ void Painter::Fill(Color color) {
     SDL_Rect whole{};
     SDL_RenderGetViewport(_renderer, &viewport);
     SDL_GetRendererOutputSize(_renderer, &whole.w, &whole.h);
-    if (SDL_RectEquals(&viewport, &whole)) {
-        SDL_RenderClear(_renderer);
-    } else {
-        SDL_RenderFillRect(_renderer, nullptr);
-    }
+    InSdl([&] {
+        if (SDL_RectEquals(&viewport, &whole)) {
+            SDL_RenderClear(_renderer);
+        } else {
+            SDL_RenderFillRect(_renderer, nullptr);
+        }
+    });
     ++_statistics.drawCalls;
 }
 

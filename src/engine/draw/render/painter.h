@@ -2,6 +2,8 @@
 
 #include <SDL_rect.h>
 
+#include <chrono>
+#include <functional>
 #include <optional>
 #include <span>
 #include <tuple>
@@ -28,6 +30,8 @@ public:
 
 private:
     using Batches = std::span<const DrawList::Batch>;
+    // Makes SDL calls, and counts the time that they take as not the painter's own.
+    void InSdl(const std::function<void()>& calls);
     // A quad of the frame, and the clip that it is drawn with.
     struct Piece {
         std::size_t quad = 0;
@@ -85,6 +89,7 @@ private:
     std::vector<int> _quadIndices;
     std::vector<int> _pieceIndices;
     DrawStatistics _statistics;
+    std::chrono::nanoseconds _inSdl{};  // of the present painting
 };
 
 }  // namespace gh

@@ -32,6 +32,8 @@ struct DrawStatistics {
     std::size_t pictureBytes = 0;
     // Spent on making the quads and loading their pictures, before the first draw call.
     std::chrono::nanoseconds preparing{};
+    // Spent in painting but not in SDL's calls: choosing what each draw call takes and keeping the mask.
+    std::chrono::nanoseconds choosing{};
 };
 
 // Draws the current world with OpenGL. A picture is loaded when it is first drawn.

@@ -168,7 +168,7 @@ FrameTimes PlayCombination(LiveRun& run, CellIndex direction) {
     Point(InputEvent::Kind::PointerDown, rainbow);
     FrameTimes times = run.Play(2);
     Point(InputEvent::Kind::PointerMove, partner);
-    times.push_back(run.PlayUntil([] { return !IsWaitingForMove(); }).back());
+    for (const FrameTime& time : run.PlayUntil([] { return !IsWaitingForMove(); })) times.push_back(time);
     Point(InputEvent::Kind::PointerUp, partner);
     for (const FrameTime& time : run.PlayUntil(IsWaitingForMove)) times.push_back(time);
     return times;

@@ -84,8 +84,9 @@ int ActiveChildren(const Node& node) {
 }
 
 // Whether a node, or the one that it leads to through only children, has many active ones: then the calling
-// thread walks it, to share out those below it. It reads the children of no other node, since it is asked
-// of every child of a node with many, before they are shared out.
+// thread walks it, to share out those below it. It is asked of every child of a node with many before they
+// are shared out, so it looks at the lengths of the lists of children on the way, and counts the active
+// children only of a node with many.
 bool LeadsToMany(const Node& node) {
     const Node* at = &node;
     while (at->Children().size() == 1) at = at->Children().front().get();

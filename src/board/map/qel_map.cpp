@@ -72,7 +72,7 @@ void QelMap::LoadMapData(const MapRecord& record, CellIndex place) {
     // An obstacle shows another picture at each hit, and a blast hits many at once. A jewel keeps its own.
     for (const QelGOType kind : kinds) {
         if (IsJewel(kind)) continue;
-        for (const Sprite& picture : QelGO::PicturesOfKind(kind)) PicturesAhead::Instance().Add(picture);
+        PicturesAhead::Instance().Add(QelGO::PicturesOfKind(kind));
     }
     _matchCandidateIndex = FindMove(contents);
     StartRoutine(MakeMaskSprite());

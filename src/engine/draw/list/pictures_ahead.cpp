@@ -10,20 +10,22 @@ PicturesAhead& PicturesAhead::Instance() {
     return World::Current().State<PicturesAhead>();
 }
 
-void PicturesAhead::Add(const Sprite& sprite) {
+void PicturesAhead::Add(std::span<const Sprite> sprites) {
     // Where nothing takes them they would pile up, but for this.
     std::erase_if(_pages, [](const auto& page) { return page.expired(); });
-    const std::shared_ptr<const AtlasPage>& page = sprite.Page();
-    const auto isIt = [&](const auto& listed) {
-        return !listed.owner_before(page) && !page.owner_before(listed);
-    };
-    if (page && std::ranges::none_of(_pages, isIt)) _pages.emplace_back(page);
+    for (const Sprite& sprite : sprites) {
+        const std::shared_ptr<const AtlasPage>& page = sprite.Page();
+        const auto isIt = [&](const auto& listed) {
+            return !listed.owner_before(page) && !page.owner_before(listed);
+        };
+        if (page && std::ranges::none_of(_pages, isIt)) _pages.emplace_back(page);
+    }
 }
 
 void PicturesAhead::AddTree(const Node& root) {
     std::vector<Sprite> sprites;
     for (const Ref<Component>& component : root.GetAllInTree<Component>()) component->ListPictures(sprites);
-    for (const Sprite& sprite : sprites) Add(sprite);
+    Add(sprites);
 }
 
 std::vector<std::shared_ptr<const AtlasPage>> PicturesAhead::Take() {

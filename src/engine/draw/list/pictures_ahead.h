@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/resources/sprites/sprite.h"
@@ -17,7 +18,7 @@ class PicturesAhead {
 public:
     static PicturesAhead& Instance();
 
-    void Add(const Sprite& sprite);
+    void Add(std::span<const Sprite> sprites);
     // Those of the node's components and of all below it, shown or not.
     void AddTree(const Node& root);
     // Each page once, of those added since the last call that are still in use.

@@ -35,7 +35,8 @@ public:
 
 private:
     // A drawable drawn apart from the frame's list, to be added to it in its turn: by the helpers into one
-    // of `_shares` when it may draw alone, and otherwise by the calling thread into `_inTurn` beside them.
+    // of `_shares` when it may draw alone, and otherwise by the calling thread into `_drawnInTurn` beside
+    // them.
     struct Apart {
         const DrawOrder::Placed<Drawable>* placed;
         DrawList::Context context{};  // found where it is drawn

@@ -6,6 +6,7 @@
 
 #include "engine/base/helper_threads.h"
 #include "engine/draw/drawables/sprite_mask.h"
+#include "engine/draw/list/draw_list.h"
 #include "engine/draw/render/frame.h"
 #include "engine/draw/render/renderer.h"
 #include "engine/effects/particle_system.h"
@@ -54,6 +55,30 @@ TEST_F(Particles, LiveForTheirAuthoredTimes) {
     skipped.SetStartLifetime(0.0001f);
     skipped.SetStartDelay(0);
     EXPECT_EQ(FramesAlive(skipped), 1);
+}
+
+// A frame leaves out the systems that say so; one that would draw must never say so.
+TEST_F(Particles, AreBlankOnlyWhenTheyWouldDrawNothing) {
+    const Vec2 screen = world.ScreenSize();
+    const auto drawsSomething = [&](ParticleSystem& system) {
+        DrawList list;
+        list.Clear(screen);
+        list.Begin({.worldToScreen = {{1, 0}, {0, 1}, screen / 2.0f}, .clip = {{}, screen}});
+        system.Draw(list);
+        return !list.Vertices().empty();
+    };
+    ParticleSystem& system = Make("lifetime=0.25 speed=40");
+    EXPECT_TRUE(system.IsBlank()) << "before it plays";
+    system.Play();
+    for (int frame = 0; frame < 6; ++frame, world.Step(kFrame))
+        EXPECT_NE(system.IsBlank(), drawsSomething(system)) << "frame " << frame;
+    EXPECT_TRUE(system.IsBlank()) << "once its particles are gone";
+
+    ParticleSystem& timer =
+        *Template::Parse("Timer:\n  + ParticleSystem lifetime=1").Instantiate<ParticleSystem>();
+    timer.Play();
+    EXPECT_TRUE(timer.IsAlive());
+    EXPECT_TRUE(timer.IsBlank()) << "one that only keeps time";
 }
 
 TEST_F(Particles, StartAndStopTogetherAndLeaveTheGamesChancesAlone) {

@@ -14,6 +14,8 @@ public:
     static void Declare(Declaration<ParticleSystem>& d);
     void Draw(DrawList& list) override;
     bool DrawsAlone() const override { return true; }
+    // Most of those of an effect have ended, or only keep its time, long before the effect goes.
+    bool IsBlank() const override { return sprites.empty() || !IsAliveAlone(); }
     void ListPictures(std::vector<Sprite>& out) const override {
         out.insert(out.end(), sprites.begin(), sprites.end());
     }

@@ -1,6 +1,7 @@
 #include "engine/draw/list/draw_order.h"
 
 #include "engine/base/helper_threads.h"
+#include "engine/base/prefetch.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -57,18 +58,13 @@ std::uint64_t SortingOf(const DrawOrder::Placed<Drawable>& placed) {
 // Drawing leaves the cache cold, and a walk then spends its time waiting for one pointer after another. This
 // asks for all that the next level of the walk will read, at once.
 void PrefetchChildren(const Node& node) {
-    constexpr std::size_t kCacheLine = 64;
-    const auto prefetch = [](const void* object, std::size_t size) {
-        for (std::size_t at = 0; at < size; at += kCacheLine)
-            __builtin_prefetch(static_cast<const char*>(object) + at);
-    };
     for (const auto& child : node.Children()) {
-        if (child->IsActive()) prefetch(child.get(), sizeof(Node));
+        if (child->IsActive()) Prefetch(child.get(), sizeof(Node));
     }
     for (const auto& child : node.Children()) {
         if (!child->IsActive()) continue;
-        __builtin_prefetch(child->Children().data());
-        for (const auto& component : child->Components()) prefetch(component.get(), sizeof(Drawable));
+        Prefetch(child->Children().data(), 1);
+        for (const auto& component : child->Components()) Prefetch(component.get(), sizeof(Drawable));
     }
 }
 
@@ -195,11 +191,12 @@ void DrawOrder::Visit(const Node& node, Placement placement, Part* part) {
     // A group or canvas counts for its node's drawables, even those that were added before it.
     for (auto& placed : std::span(part->drawables).subspan(firstDrawable)) {
         placed.placement = placement;
-        part->sortings.push_back({SortingOf(placed),
-                                  placement.camera,
-                                  placement.layer,
-                                  placement.route,
-                                  {placement.alpha != 0, placed.component->DrawsAlone()}});
+        part->sortings.push_back(
+            {SortingOf(placed),
+             placement.camera,
+             placement.layer,
+             placement.route,
+             {placement.alpha != 0 && !placed.component->IsBlank(), placed.component->DrawsAlone()}});
     }
 
     PrefetchChildren(node);

@@ -56,7 +56,7 @@ public:
     };
     // How a drawable of a pass is drawn, kept apart from it in a few bytes.
     struct Drawing {
-        bool isDrawn = false;  // rather than hidden by its group
+        bool isDrawn = false;  // rather than hidden by its group, or blank in this frame
         bool drawsAlone = false;
     };
     struct Pass {

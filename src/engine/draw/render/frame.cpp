@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/helper_threads.h"
+#include "engine/base/prefetch.h"
 #include "engine/draw/drawables/sprite_mask.h"
 #include "engine/draw/views/camera.h"
 #include "engine/scene/world.h"
@@ -12,6 +13,8 @@ namespace {
 
 // Fewer are drawn in turn, since waking the helpers would cost more than it saves.
 constexpr std::size_t kFewestAside = 16;
+// What drawing a particle system reads of it, and more than most drawables have.
+constexpr std::size_t kDrawableBytes = 448;
 
 DrawList::Context ContextOf(const Camera* camera, const Affine& view, const Placement& placement, float alpha,
                             MaskInteraction mask) {
@@ -101,7 +104,12 @@ bool Frame::DrawApart(const DrawOrder::Pass& source, const Affine& view) {
 
 void Frame::DrawInto(DrawList& list, std::span<Apart> drawables, const DrawOrder::Pass& source,
                      const Affine& view) {
-    for (Apart& drawn : drawables) {
+    for (std::size_t i = 0; i < drawables.size(); ++i) {
+        // Each drawable is in memory that another thread wrote last, and waiting for one after another is
+        // most of the time that many small ones take; so it asks for those a few places ahead.
+        if (i + 4 < drawables.size()) Prefetch(drawables[i + 4].placed, sizeof(*drawables[i + 4].placed));
+        if (i + 2 < drawables.size()) Prefetch(drawables[i + 2].placed->component, kDrawableBytes);
+        Apart& drawn = drawables[i];
         drawn.list = &list;
         drawn.context = ContextOf(source, view, *drawn.placed);
         list.Begin(drawn.context);

@@ -13,7 +13,11 @@
 namespace gh {
 namespace {
 
+// A thread woken from sleep takes tens of microseconds to run again, so waiting threads look for a while
+// before they sleep: the main thread for helpers at the end of a loop, and helpers for the next loop, which
+// in a busy frame follows within a fraction of a millisecond.
 constexpr std::chrono::microseconds kLookForHelpers{200};
+constexpr std::chrono::microseconds kLookForLoops{300};
 
 }  // namespace
 
@@ -24,8 +28,8 @@ struct HelperThreads::Shared {
     // Set under the mutex for each loop.
     const std::function<void(std::size_t)>* work = nullptr;
     std::size_t count = 0;
-    std::uint64_t loop = 0;
-    int invited = 0;               // how many helpers may join the present loop
+    std::atomic<std::uint64_t> loop = 0;  // changed under the mutex
+    int invited = 0;                      // how many helpers may join the present loop
     std::atomic<int> working = 0;  // helpers that have joined it and not yet left; changed under the mutex
     std::atomic<std::size_t> next = 0;
     std::exception_ptr failure;  // the loop's first
@@ -45,7 +49,13 @@ struct HelperThreads::Shared {
     void Serve(const std::stop_token& stop) {
         std::uint64_t seen = 0;
         std::unique_lock lock(mutex);
-        while (wakes.wait(lock, stop, [&] { return loop != seen && invited > 0; })) {
+        while (true) {
+            lock.unlock();
+            const auto until = std::chrono::steady_clock::now() + kLookForLoops;
+            while (loop == seen && !stop.stop_requested() && std::chrono::steady_clock::now() < until)
+                std::this_thread::yield();
+            lock.lock();
+            if (!wakes.wait(lock, stop, [&] { return loop != seen && invited > 0; })) return;
             seen = loop;
             --invited;
             ++working;
@@ -127,8 +137,7 @@ void HelperThreads::Run(std::size_t count, const std::function<void(std::size_t)
     std::unique_lock lock(shared.mutex);
     shared.invited = 0;
     lock.unlock();
-    // Those still working are mostly near the end of their last call, and a thread woken from sleep takes
-    // tens of microseconds to run again: looking for a while costs less than going to sleep at once.
+    // Those still working are mostly near the end of their last call.
     const auto until = std::chrono::steady_clock::now() + kLookForHelpers;
     while (shared.working != 0 && std::chrono::steady_clock::now() < until) std::this_thread::yield();
     lock.lock();

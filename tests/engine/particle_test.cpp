@@ -164,17 +164,23 @@ Scene:
 }
 
 // Enough systems to be shared out, between sprites of their page and of others, inside and outside a clip, a
-// mask, a group that comes after its node's image and a canvas that sorts itself, so that their quads must
-// join the batches on either side of them as they would in turn.
+// mask, a group that comes after its node's image and a canvas that sorts itself, and among systems that have
+// ended or draw nothing, so that their quads must join the batches on either side of them as they would in
+// turn.
 TEST(ParticleThreads, AreDrawnAsideJustAsInTurn) {
     World world;
     std::string scene = "Scene:\n  Camera:\n    + Camera background=#000000\n  Mask:\n    + SpriteMask\n";
     const auto system = [&](int i, std::string_view indent) {
         scene += fmt::format(
-            "{0}System{1}: pos={2},{3}\n{0}  + ParticleSystem sprite=kit/fx_{4} autoplay=true looping=true "
-            "rate=10 lifetime=0.5..1.5 speed=50..300 alpha=[0:1 1:0] additive={5} sortingOrder={6}{7}\n",
+            "{0}System{1}: pos={2},{3}\n{0}  + ParticleSystem sprite=kit/fx_{4} autoplay=true {8} "
+            "rate=10 speed=50..300 alpha=[0:1 1:0] additive={5} sortingOrder={6}{7}\n",
             indent, i, i * 13 % 500 - 250, i * 29 % 700 - 350, i % 6 == 0 ? "glow" : "dot", i % 3 == 0, i % 3,
-            i % 5 == 0 ? " maskInteraction=inside" : "");
+            i % 5 == 0 ? " maskInteraction=inside" : "",
+            i % 4 == 1 ? "lifetime=0.2" : "looping=true lifetime=0.5..1.5");
+        // Blank in the frame, as are those of lifetime 0.2, which have ended by then: one that only keeps
+        // time.
+        if (i % 9 == 0)
+            scene += fmt::format("{0}Timer{1}:\n{0}  + ParticleSystem autoplay=true lifetime=5\n", indent, i);
     };
     for (int i = 0; i < 240; ++i) {
         system(i, "  ");

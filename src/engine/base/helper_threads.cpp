@@ -55,6 +55,11 @@ struct HelperThreads::Shared {
             while (loop == seen && !stop.stop_requested() && std::chrono::steady_clock::now() < until)
                 std::this_thread::yield();
             lock.lock();
+            // One that it was not asked to join is passed over, so that it looks for the next one.
+            if (loop != seen && invited == 0) {
+                seen = loop;
+                continue;
+            }
             if (!wakes.wait(lock, stop, [&] { return loop != seen && invited > 0; })) return;
             seen = loop;
             --invited;

@@ -13,7 +13,8 @@ namespace {
 
 // Fewer are drawn in turn, since waking the helpers would cost more than it saves.
 constexpr std::size_t kFewestAside = 16;
-// What drawing a particle system reads of it, and more than most drawables have.
+// About the size of a particle system, the largest of the drawables that are drawn apart: most of it is read
+// to draw one.
 constexpr std::size_t kDrawableBytes = 448;
 
 DrawList::Context ContextOf(const Camera* camera, const Affine& view, const Placement& placement, float alpha,
@@ -105,8 +106,8 @@ bool Frame::DrawApart(const DrawOrder::Pass& source, const Affine& view) {
 void Frame::DrawInto(DrawList& list, std::span<Apart> drawables, const DrawOrder::Pass& source,
                      const Affine& view) {
     for (std::size_t i = 0; i < drawables.size(); ++i) {
-        // Each drawable is in memory that another thread wrote last, and waiting for one after another is
-        // most of the time that many small ones take; so it asks for those a few places ahead.
+        // After the walk the drawables are in other threads' caches or in none, and waiting for one after
+        // another is most of the time that many small ones take; so it asks for those a few places ahead.
         if (i + 4 < drawables.size()) Prefetch(drawables[i + 4].placed, sizeof(*drawables[i + 4].placed));
         if (i + 2 < drawables.size()) Prefetch(drawables[i + 2].placed->component, kDrawableBytes);
         Apart& drawn = drawables[i];

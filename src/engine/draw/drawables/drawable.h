@@ -30,8 +30,8 @@ public:
     // glyphs or textures: then it may run on another thread, beside others of its kind and beside the main
     // thread drawing the rest, whose Draw must therefore write nothing that such a drawable reads.
     virtual bool DrawsAlone() const { return false; }
-    // Whether Draw would add nothing in this frame, told quickly and from this drawable alone: then Draw is
-    // not called. It is asked by the walk of the frame, which may run on another thread.
+    // Whether Draw would add nothing in this frame, told quickly from this drawable and the clock alone: then
+    // Draw is not called. It is asked by the walk of the frame, which may run on another thread.
     virtual bool IsBlank() const { return false; }
 
     SortingLayer sortingLayer = SortingLayer::Default;

@@ -177,8 +177,7 @@ TEST(ParticleThreads, AreDrawnAsideJustAsInTurn) {
             indent, i, i * 13 % 500 - 250, i * 29 % 700 - 350, i % 6 == 0 ? "glow" : "dot", i % 3 == 0, i % 3,
             i % 5 == 0 ? " maskInteraction=inside" : "",
             i % 4 == 1 ? "lifetime=0.2" : "looping=true lifetime=0.5..1.5");
-        // Blank in the frame, as are those of lifetime 0.2, which have ended by then: one that only keeps
-        // time.
+        // One that only keeps time is blank in every frame, as those of lifetime 0.2 are once ended.
         if (i % 9 == 0)
             scene += fmt::format("{0}Timer{1}:\n{0}  + ParticleSystem autoplay=true lifetime=5\n", indent, i);
     };

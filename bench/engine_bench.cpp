@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <optional>
+
 #include "engine/base/helper_threads.h"
 #include "engine/draw/drawables/sprite_renderer.h"
 #include "engine/draw/render/frame.h"
@@ -9,6 +11,8 @@
 #include "engine/resources/sprites/sprite_atlas.h"
 #include "engine/scene/world.h"
 #include "engine/template/template.h"
+#include "engine/text/fonts.h"
+#include "engine/text/glyph_cache.h"
 
 namespace gh {
 namespace {
@@ -70,6 +74,24 @@ void Blasts(benchmark::State& state) {
     state.counters["quads"] = static_cast<double>(frame.List().Vertices().size()) / 4;
 }
 BENCHMARK(Blasts)->Arg(0)->Arg(3)->Unit(benchmark::kMicrosecond);
+
+// The pictures of 40 letters, as a popup's first opening makes them, at a size and an outline in quarters of
+// a pixel: plain, outlined as a button's label is, and large with a thick outline as a banner's are.
+void Glyphs(benchmark::State& state) {
+    const World world;
+    Font* const font = Fonts::Instance().Covering(U"A");
+    std::optional<GlyphCache> cache;
+    for (auto _ : state) {
+        state.PauseTiming();
+        cache.emplace();
+        state.ResumeTiming();
+        for (unsigned glyph = 3; glyph < 43; ++glyph) {
+            benchmark::DoNotOptimize(cache->Get(
+                {font, glyph, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), 0}));
+        }
+    }
+}
+BENCHMARK(Glyphs)->Args({160, 0})->Args({160, 12})->Args({512, 41})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace gh

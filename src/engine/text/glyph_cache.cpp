@@ -41,31 +41,45 @@ Coverage WithMargin(const FT_Bitmap& bitmap, int margin) {
 // Sweeps a disc along the shape's edge. A stroker would leave specks where a thick outline closes a letter's
 // hollow. The picture needs a clear margin wider than `radius`.
 void Grow(Coverage& picture, float radius) {
-    struct Tap {
-        int offset;
-        int gain;
+    // The disc a row at a time, so that each row of it is added and compared along memory. Its corners,
+    // which could raise no pixel, are left out.
+    struct Span {
+        int offset;     // of its first pixel from the centre
+        int firstGain;  // in `gains`
+        int length;
     };
-    std::vector<Tap> disc;
+    const int row = picture.width;
     const int reach = static_cast<int>(std::ceil(radius));
+    // Beyond a byte either way a gain changes nothing.
+    const auto gainAt = [&](int x, int y) {
+        return std::clamp(static_cast<int>((radius - std::hypot(x, y)) * 255), -255, 255);
+    };
+    std::vector<std::int16_t> gains;
+    std::vector<Span> spans;
     for (int y = -reach; y <= reach; ++y) {
-        for (int x = -reach; x <= reach; ++x) {
-            const int gain = static_cast<int>((radius - std::hypot(x, y)) * 255);
-            if (gain > -255) disc.push_back({y * picture.width + x, gain});
-        }
+        int first = -reach;
+        while (first <= 0 && gainAt(first, y) == -255) ++first;
+        if (first > 0) continue;
+        spans.push_back({y * row + first, static_cast<int>(gains.size()), 1 - 2 * first});
+        for (int x = first; x <= -first; ++x) gains.push_back(static_cast<std::int16_t>(gainAt(x, y)));
     }
 
-    const std::vector<std::uint8_t> original = picture.values;
-    const std::uint8_t* from = original.data();
-    std::uint8_t* to = picture.values.data();
-    const int row = picture.width;
-    for (int i = 0; i < std::ssize(original); ++i) {
+    // Wide enough for a pixel and a gain, and cut to a byte at the end.
+    std::vector<std::int16_t> grown(picture.values.begin(), picture.values.end());
+    const std::uint8_t* from = picture.values.data();
+    for (int i = 0; i < std::ssize(grown); ++i) {
         if (from[i] == 0 || (from[i - 1] & from[i + 1] & from[i - row] & from[i + row]) == 255) continue;
-        for (const Tap& tap : disc) {
-            const int value = from[i] + tap.gain;
-            if (value > to[i + tap.offset])
-                to[i + tap.offset] = static_cast<std::uint8_t>(std::min(value, 255));
+        const auto value = static_cast<std::int16_t>(from[i]);
+        for (const Span& span : spans) {
+            std::int16_t* __restrict to = grown.data() + i + span.offset;
+            const std::int16_t* __restrict gain = gains.data() + span.firstGain;
+            for (int k = 0; k < span.length; ++k)
+                to[k] = std::max(to[k], static_cast<std::int16_t>(value + gain[k]));
         }
     }
+    std::ranges::transform(grown, picture.values.begin(), [](std::int16_t value) {
+        return static_cast<std::uint8_t>(std::min<int>(value, 255));
+    });
 }
 
 }  // namespace

@@ -134,8 +134,14 @@ void Textures::Prepare(const DrawList& list) {
             _pictureOfQuad[quad] = picture;
         }
     }
+    const bool isQuiet = _wanted.empty() && !_madeGlyphTexture;
     LoadWanted();
     FreeOldest();
+    // Making a texture as large as a glyph page is slow, and the frame that fills a page is mostly one that
+    // opens a window full of text; so the next page's is made ahead, in a frame that loads nothing.
+    if (isQuiet && !_spareGlyphTexture && !_glyphs.empty())
+        _spareGlyphTexture = CreateTexture(_renderer, glm::ivec2{GlyphPage::kSide});
+    _madeGlyphTexture = false;
 
     ForQuads([&](std::size_t quad) {
         const Picture* picture = _pictureOfQuad[quad];
@@ -184,7 +190,14 @@ void Textures::Sweep() {
         }
         entry = _pictures.erase(entry);
     }
-    std::erase_if(_glyphs, [](const auto& entry) { return entry.second.page.expired(); });
+    for (auto entry = _glyphs.begin(); entry != _glyphs.end();) {
+        if (!entry->second.page.expired()) {
+            ++entry;
+            continue;
+        }
+        if (!_spareGlyphTexture) _spareGlyphTexture = std::move(entry->second.texture);
+        entry = _glyphs.erase(entry);
+    }
 }
 
 void Textures::FreeOldest() {
@@ -251,15 +264,28 @@ void Textures::Upload(const Wanted& wanted, const Pixels& pixels) {
 }
 
 SDL_Texture* Textures::Of(const GlyphPage& page) {
+    constexpr int kSide = GlyphPage::kSide;
     GlyphTexture& entry = _glyphs[&page];
-    std::vector<std::uint32_t> pixels;
     if (entry.page.expired()) {
-        constexpr glm::ivec2 kSize{GlyphPage::kSide};
-        entry = {page.weak_from_this(), CreateTexture(_renderer, kSize)};
-        pixels.resize(kSize.x * kSize.y);
-        Write(entry.texture.get(), {}, kSize, pixels.data());
+        entry = {page.weak_from_this(), _spareGlyphTexture ? std::move(_spareGlyphTexture)
+                                                           : CreateTexture(_renderer, glm::ivec2{kSide})};
+        _madeGlyphTexture = true;
     }
-    for (const auto& [x, y, picture] : page.Entries().subspan(entry.uploadedGlyphs)) {
+    const auto added = page.Entries().subspan(entry.uploadedGlyphs);
+    // A texture holds anything when it is made or handed on, and filtering reads the texels just beyond a
+    // glyph, so the rows down to the one below the new glyphs are cleared first. The page fills from the top,
+    // and so is cleared a band at a time.
+    int clearTo = entry.clearedRows;
+    for (const GlyphPage::Entry& glyph : added)
+        clearTo = std::max(clearTo, std::min(glyph.y + glyph.picture.height + 1, kSide));
+    if (clearTo > entry.clearedRows) {
+        const std::vector<std::uint32_t> clear(std::size_t{kSide} * (clearTo - entry.clearedRows));
+        Write(entry.texture.get(), {0, entry.clearedRows}, {kSide, clearTo - entry.clearedRows},
+              clear.data());
+        entry.clearedRows = clearTo;
+    }
+    std::vector<std::uint32_t> pixels;
+    for (const auto& [x, y, picture] : added) {
         pixels.clear();
         for (const std::uint8_t value : picture.values) pixels.push_back(value * 0x01010101u);
         Write(entry.texture.get(), {x, y}, {picture.width, picture.height}, pixels.data());

@@ -58,6 +58,7 @@ private:
         std::weak_ptr<const GlyphPage> page;
         SdlHandle<SDL_Texture> texture;
         std::size_t uploadedGlyphs = 0;
+        int clearedRows = 0;  // from the top
     };
     struct Wanted {
         const AtlasPage* page;
@@ -80,6 +81,8 @@ private:
     Ref<Node> _scene;
     std::unordered_map<const AtlasPage*, PagePictures> _pictures;
     std::unordered_map<const GlyphPage*, GlyphTexture> _glyphs;
+    SdlHandle<SDL_Texture> _spareGlyphTexture;  // for the next glyph page
+    bool _madeGlyphTexture = false;             // in this frame
     std::vector<Wanted> _wanted;
     std::size_t _ownBytes = 0;
     std::int64_t _now = 0;  // counts the calls of Prepare

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <numeric>
 #include <set>
+#include <vector>
 
 #include "board/map/qel_frame.h"
 #include "board/map/qel_map.h"
@@ -62,16 +64,30 @@ void ObjectPoolManager::WarmEffects(const MapRecord& map) {
     bool hasRainbow = false;
 
     const auto& table = GameManager::Instance().ParticleInfos();
+    const auto destroyEffect = [&](QelGOType type, int level) {
+        const auto row = std::ranges::find_if(
+            table, [&](const auto& info) { return info.Type == type && info.Level == level; });
+        return row == table.end() ? None : row->DestroyParticle;
+    };
     for (const CellRecord& cell : map.cells) {
         if (!cell.isVisible) continue;
         for (const auto& [type, level] : cell.objects) {
             const bool isJewel = IsJewel(type);
             if (isJewel && level >= 0 && level < kDrawableColours) ++jewelsOfColour.at(level);
             hasRainbow |= type == QelGOType::Rainbow;
-            const auto row = std::ranges::find_if(
-                table, [&](const auto& info) { return info.Type == type && info.Level == level; });
-            if (row == table.end() || row->DestroyParticle == None) continue;
-            counts.at(ToInt(row->DestroyParticle)) += isJewel ? 1 : std::clamp(level, 1, kHitsAtOnce);
+            const AnimationType effect = destroyEffect(type, level);
+            if (effect == None) continue;
+            counts.at(ToInt(effect)) += isJewel ? 1 : std::clamp(level, 1, kHitsAtOnce);
+            if (isJewel) continue;
+            // A long combination brings it down through its lower levels, and some of them break with an
+            // effect of their own.
+            std::vector<AnimationType> lower;
+            for (int below = level - 1; below >= 0; --below) {
+                const AnimationType other = destroyEffect(type, below);
+                if (other != None && other != effect && std::ranges::find(lower, other) == lower.end())
+                    lower.push_back(other);
+            }
+            for (const AnimationType other : lower) ++counts.at(ToInt(other));
         }
     }
     for (int colour = 0; colour < kDrawableColours; ++colour) {
@@ -81,10 +97,12 @@ void ObjectPoolManager::WarmEffects(const MapRecord& map) {
             counts.at(ToInt(EffectOfColour(family, colour))) += kFew;
         }
     }
-    // A rainbow swapped with a special turns all the jewels of a colour into that special, and sets them off.
+    // A rainbow swapped with a special turns all the jewels of a colour into that special, and sets them off;
+    // two rainbows strike every jewel.
     const int rainbowTargets = hasRainbow ? std::ranges::max(jewelsOfColour) : 0;
-    for (const AnimationType blast : {BoomFire, ColorLine, ColorHit})
-        counts.at(ToInt(blast)) += kFew + rainbowTargets;
+    for (const AnimationType blast : {BoomFire, ColorLine}) counts.at(ToInt(blast)) += kFew + rainbowTargets;
+    counts.at(ToInt(ColorHit)) +=
+        kFew + (hasRainbow ? std::reduce(jewelsOfColour.begin(), jewelsOfColour.end()) : 0);
     for (const AnimationType blast : {BoomBigFire, DoubleColor, ExplosionRainbow})
         counts.at(ToInt(blast)) += kFew;
 
@@ -127,6 +145,7 @@ ObjectPoolManager::Census ObjectPoolManager::Count() {
         }
         census.out += static_cast<int>(out.size());
         census.idle += static_cast<int>(pool.ObjectPoolQ().size());
+        census.spare += pool.SpareCount();
     });
     return census;
 }

@@ -24,6 +24,7 @@ public:
     struct Census {
         int out = 0;
         int idle = 0;
+        int spare = 0;  // made ahead, and not yet handed out
     };
 
     // A pool is set up at its first use, which throws when its template is missing.
@@ -35,8 +36,9 @@ public:
     ObjectPool<QelParticle>& ObjectPoolParticle(AnimationType type);
 
     // Makes ahead, while the stage loads, the effects that a big blast on this filled map would otherwise
-    // make all in one frame: a destroy effect for each hit that its objects could take at once, and a few of
-    // each blast for its colours. It changes nothing that the game plays (ObjectPool::Warm).
+    // make all in one frame: a destroy effect for each hit that its objects could take at once and one for
+    // each other effect of their lower levels, and a few of each blast for its colours. It changes nothing
+    // that the game plays (ObjectPool::Warm).
     void WarmEffects(const MapRecord& map);
 
     // Forces back everything that is still out.

@@ -115,6 +115,25 @@ TEST_F(Board, EveryKindAndLevelHasItsPictureAndBreaksWithAnEffect) {
     }
 }
 
+// Broken a level at a time, each waiting out the effect of the one before, they need nothing that was not
+// made while the stage loaded.
+TEST_F(Board, ObstaclesBreakToTheEndWithEffectsMadeAhead) {
+    const auto made = [] {
+        const ObjectPoolManager::Census census = ObjectPoolManager::Instance().Count();
+        return census.out + census.idle + census.spare;
+    };
+    for (const char* obstacle : {"B8", "S4", "T2", "_+g8", "_+i8", "_+x4"}) {
+        Load(std::string("map: ") + obstacle);
+        const int before = made();
+        for (int hits = 0; !Cell(0, 0).QelGOs().empty() && hits < 20; ++hits) {
+            Cell(0, 0).Hit();
+            GetWorld().StepFrames(60);
+        }
+        EXPECT_TRUE(Cell(0, 0).QelGOs().empty()) << obstacle;
+        EXPECT_EQ(made(), before) << obstacle;
+    }
+}
+
 TEST_F(Board, CarpetJoinsUpWithItsNeighbours) {
     Load("map: _+c _ _+c / _+c _+c _+c");
     EXPECT_EQ(SpriteOf(0, 0, QelGOType::Carpet), "carpet11");

@@ -29,6 +29,8 @@ constexpr float kMostTexelsToAPixel = 2.3f;
 constexpr int kPixelsWorthAThread = 1 << 17;
 // Fewer are placed on the calling thread alone.
 constexpr std::size_t kQuadsWorthAThread = 1000;
+// About half a second of frames that load no picture and make no glyph.
+constexpr int kQuietFramesForSpare = 30;
 
 SdlHandle<SDL_Texture> CreateTexture(SDL_Renderer& renderer, glm::ivec2 size) {
     SdlHandle<SDL_Texture> texture(
@@ -134,14 +136,15 @@ void Textures::Prepare(const DrawList& list) {
             _pictureOfQuad[quad] = picture;
         }
     }
-    const bool isQuiet = _wanted.empty() && !_madeGlyphTexture;
+    _quietFrames = _wanted.empty() && !_hasNewGlyphs ? std::min(_quietFrames + 1, kQuietFramesForSpare) : 0;
+    _hasNewGlyphs = false;
     LoadWanted();
     FreeOldest();
     // Making a texture as large as a glyph page is slow, and the frame that fills a page is mostly one that
-    // opens a window full of text; so the next page's is made ahead, in a frame that loads nothing.
-    if (isQuiet && !_spareGlyphTexture && !_glyphs.empty())
+    // opens a window full of text; so the next page's is made ahead, once the screen has been still for a
+    // while. A frame that merely loads nothing may be the one that makes a window.
+    if (_quietFrames >= kQuietFramesForSpare && !_spareGlyphTexture && !_glyphs.empty())
         _spareGlyphTexture = CreateTexture(_renderer, glm::ivec2{GlyphPage::kSide});
-    _madeGlyphTexture = false;
 
     ForQuads([&](std::size_t quad) {
         const Picture* picture = _pictureOfQuad[quad];
@@ -269,9 +272,9 @@ SDL_Texture* Textures::Of(const GlyphPage& page) {
     if (entry.page.expired()) {
         entry = {page.weak_from_this(), _spareGlyphTexture ? std::move(_spareGlyphTexture)
                                                            : CreateTexture(_renderer, glm::ivec2{kSide})};
-        _madeGlyphTexture = true;
     }
     const auto added = page.Entries().subspan(entry.uploadedGlyphs);
+    _hasNewGlyphs |= !added.empty();
     // A texture holds anything when it is made or handed on, and filtering reads the texels just beyond a
     // glyph, so the rows down to the one below the new glyphs are cleared first. The page fills from the top,
     // and so is cleared a band at a time.

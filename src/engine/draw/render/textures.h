@@ -82,7 +82,8 @@ private:
     std::unordered_map<const AtlasPage*, PagePictures> _pictures;
     std::unordered_map<const GlyphPage*, GlyphTexture> _glyphs;
     SdlHandle<SDL_Texture> _spareGlyphTexture;  // for the next glyph page
-    bool _madeGlyphTexture = false;             // in this frame
+    bool _hasNewGlyphs = false;                 // in this frame
+    int _quietFrames = 0;                       // in a row, that loaded and made nothing
     std::vector<Wanted> _wanted;
     std::size_t _ownBytes = 0;
     std::int64_t _now = 0;  // counts the calls of Prepare

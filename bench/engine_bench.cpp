@@ -80,10 +80,16 @@ BENCHMARK(Blasts)->Arg(0)->Arg(3)->Unit(benchmark::kMicrosecond);
 void Glyphs(benchmark::State& state) {
     const World world;
     Font* const font = Fonts::Instance().Covering(U"A");
+    if (!font) {
+        state.SkipWithError("no font has the letters");
+        return;
+    }
     std::optional<GlyphCache> cache;
     for (auto _ : state) {
         state.PauseTiming();
+        // With its face open, as a popup finds it.
         cache.emplace();
+        cache->Get({font, 2, static_cast<int>(state.range(0)), 0, 0});
         state.ResumeTiming();
         for (unsigned glyph = 3; glyph < 43; ++glyph) {
             benchmark::DoNotOptimize(cache->Get(

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <numeric>
 #include <set>
 #include <vector>
 
@@ -62,6 +61,7 @@ void ObjectPoolManager::WarmEffects(const MapRecord& map) {
     std::array<int, ToInt(Cnt)> counts{};
     std::array<int, kDrawableColours> jewelsOfColour{};
     bool hasRainbow = false;
+    int visibleCells = 0;
 
     const auto& table = GameManager::Instance().ParticleInfos();
     const auto destroyEffect = [&](QelGOType type, int level) {
@@ -71,6 +71,7 @@ void ObjectPoolManager::WarmEffects(const MapRecord& map) {
     };
     for (const CellRecord& cell : map.cells) {
         if (!cell.isVisible) continue;
+        ++visibleCells;
         for (const auto& [type, level] : cell.objects) {
             const bool isJewel = IsJewel(type);
             if (isJewel && level >= 0 && level < kDrawableColours) ++jewelsOfColour.at(level);
@@ -98,11 +99,10 @@ void ObjectPoolManager::WarmEffects(const MapRecord& map) {
         }
     }
     // A rainbow swapped with a special turns all the jewels of a colour into that special, and sets them off;
-    // two rainbows strike every jewel.
+    // two rainbows strike every cell.
     const int rainbowTargets = hasRainbow ? std::ranges::max(jewelsOfColour) : 0;
     for (const AnimationType blast : {BoomFire, ColorLine}) counts.at(ToInt(blast)) += kFew + rainbowTargets;
-    counts.at(ToInt(ColorHit)) +=
-        kFew + (hasRainbow ? std::reduce(jewelsOfColour.begin(), jewelsOfColour.end()) : 0);
+    counts.at(ToInt(ColorHit)) += kFew + (hasRainbow ? visibleCells : 0);
     for (const AnimationType blast : {BoomBigFire, DoubleColor, ExplosionRainbow})
         counts.at(ToInt(blast)) += kFew;
 

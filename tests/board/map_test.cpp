@@ -1,5 +1,8 @@
+#include <set>
+
 #include "board/background_object.h"
 #include "board/map/qel_frame.h"
+#include "board/objects/qel_particle.h"
 #include "board/objects/qel_particle_manager.h"
 #include "engine/draw/drawables/sprite_renderer.h"
 #include "engine/draw/render/renderer.h"
@@ -132,6 +135,22 @@ TEST_F(Board, ObstaclesBreakToTheEndWithEffectsMadeAhead) {
         EXPECT_TRUE(Cell(0, 0).QelGOs().empty()) << obstacle;
         EXPECT_EQ(made(), before) << obstacle;
     }
+}
+
+// Two rainbows strike every cell, obstacles and all, each with a hit of its own.
+TEST_F(Board, TwoRainbowsStrikeWithHitsMadeAhead) {
+    Load("map: @ @ B8 / B8 _+g8 S4 / r g b");
+    auto& hits = ObjectPoolManager::Instance().ObjectPoolParticle(AnimationType::ColorHit);
+    const auto made = [&] {
+        std::set<const QelParticle*> objects;
+        for (const auto& hit : hits.RunningObject()) objects.insert(hit.Get());
+        for (const auto& hit : hits.ObjectPoolQ()) objects.insert(hit.Get());
+        return static_cast<int>(objects.size()) + hits.SpareCount();
+    };
+    const int before = made();
+    Play({{0, 2}, CellIndex::Right});
+    EXPECT_GT(hits.RunningObject().size(), 8u);
+    EXPECT_EQ(made(), before);
 }
 
 TEST_F(Board, CarpetJoinsUpWithItsNeighbours) {

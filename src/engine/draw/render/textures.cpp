@@ -143,8 +143,11 @@ void Textures::Prepare(const DrawList& list) {
     // Making a texture as large as a glyph page is slow, and the frame that fills a page is mostly one that
     // opens a window full of text; so the next page's is made ahead, once the screen has been still for a
     // while. A frame that merely loads nothing may be the one that makes a window.
-    if (_quietFrames >= kQuietFramesForSpare && !_spareGlyphTexture && !_glyphs.empty())
+    if (_quietFrames >= kQuietFramesForSpare && !_spareGlyphTexture && !_glyphs.empty()) {
         _spareGlyphTexture = CreateTexture(_renderer, glm::ivec2{GlyphPage::kSide});
+        // One that cannot be made is tried again after as long.
+        _quietFrames = 0;
+    }
 
     ForQuads([&](std::size_t quad) {
         const Picture* picture = _pictureOfQuad[quad];

@@ -76,7 +76,7 @@ void Blasts(benchmark::State& state) {
 BENCHMARK(Blasts)->Arg(0)->Arg(3)->Unit(benchmark::kMicrosecond);
 
 // The pictures of 40 letters, as a popup's first opening makes them, at a size and an outline in quarters of
-// a pixel: plain, outlined as a button's label is, and large with a thick outline as a banner's are.
+// a pixel: plain, outlined as a button's label is, and large with a thick outline.
 void Glyphs(benchmark::State& state) {
     const World world;
     Font* const font = Fonts::Instance().Covering(U"A");

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <set>
 #include <vector>
 
 #include "board/map/qel_frame.h"
@@ -139,13 +138,10 @@ void ObjectPoolManager::AllDispose() {
 ObjectPoolManager::Census ObjectPoolManager::Count() {
     Census census;
     ForEachPool([&](auto& pool) {
-        std::set<const Component*> out;
-        for (const auto& object : pool.RunningObject()) {
-            if (object && !pool.IsIdle(*object)) out.insert(object.Get());
-        }
-        census.out += static_cast<int>(out.size());
-        census.idle += static_cast<int>(pool.ObjectPoolQ().size());
-        census.spare += pool.SpareCount();
+        const Census one = CountOf(pool);
+        census.out += one.out;
+        census.idle += one.idle;
+        census.spare += one.spare;
     });
     return census;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <set>
 
 #include "core/constants/effect_types.h"
 #include "core/constants/enums.h"
@@ -25,7 +26,14 @@ public:
         int out = 0;
         int idle = 0;
         int spare = 0;  // made ahead, and not yet handed out
+
+        // All that the pools have made and not destroyed.
+        int Made() const { return out + idle + spare; }
     };
+
+    // Of one pool.
+    template <class T>
+    static Census CountOf(ObjectPool<T>& pool);
 
     // A pool is set up at its first use, which throws when its template is missing.
     ObjectPool<QelGO>& ObjectPoolQelGO();
@@ -63,5 +71,14 @@ private:
     Pool<GoalObject> _opGoalObject;
     std::array<Pool<QelParticle>, ToInt(AnimationType::Cnt)> _opQelParticle;
 };
+
+template <class T>
+ObjectPoolManager::Census ObjectPoolManager::CountOf(ObjectPool<T>& pool) {
+    std::set<const T*> out;
+    for (const auto& object : pool.RunningObject()) {
+        if (object && !pool.IsIdle(*object)) out.insert(object.Get());
+    }
+    return {static_cast<int>(out.size()), static_cast<int>(pool.ObjectPoolQ().size()), pool.SpareCount()};
+}
 
 }  // namespace gh

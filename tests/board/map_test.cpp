@@ -1,5 +1,3 @@
-#include <set>
-
 #include "board/background_object.h"
 #include "board/map/qel_frame.h"
 #include "board/objects/qel_particle.h"
@@ -121,19 +119,15 @@ TEST_F(Board, EveryKindAndLevelHasItsPictureAndBreaksWithAnEffect) {
 // Broken a level at a time, each waiting out the effect of the one before, they need nothing that was not
 // made while the stage loaded.
 TEST_F(Board, ObstaclesBreakToTheEndWithEffectsMadeAhead) {
-    const auto made = [] {
-        const ObjectPoolManager::Census census = ObjectPoolManager::Instance().Count();
-        return census.out + census.idle + census.spare;
-    };
     for (const char* obstacle : {"B8", "S4", "T2", "_+g8", "_+i8", "_+x4"}) {
         Load(std::string("map: ") + obstacle);
-        const int before = made();
+        const int before = Pools().Made();
         for (int hits = 0; !Cell(0, 0).QelGOs().empty() && hits < 20; ++hits) {
             Cell(0, 0).Hit();
             GetWorld().StepFrames(60);
         }
         EXPECT_TRUE(Cell(0, 0).QelGOs().empty()) << obstacle;
-        EXPECT_EQ(made(), before) << obstacle;
+        EXPECT_EQ(Pools().Made(), before) << obstacle;
     }
 }
 
@@ -141,16 +135,10 @@ TEST_F(Board, ObstaclesBreakToTheEndWithEffectsMadeAhead) {
 TEST_F(Board, TwoRainbowsStrikeWithHitsMadeAhead) {
     Load("map: @ @ B8 / B8 _+g8 S4 / r g b");
     auto& hits = ObjectPoolManager::Instance().ObjectPoolParticle(AnimationType::ColorHit);
-    const auto made = [&] {
-        std::set<const QelParticle*> objects;
-        for (const auto& hit : hits.RunningObject()) objects.insert(hit.Get());
-        for (const auto& hit : hits.ObjectPoolQ()) objects.insert(hit.Get());
-        return static_cast<int>(objects.size()) + hits.SpareCount();
-    };
-    const int before = made();
+    const int before = ObjectPoolManager::CountOf(hits).Made();
     Play({{0, 2}, CellIndex::Right});
     EXPECT_GT(hits.RunningObject().size(), 8u);
-    EXPECT_EQ(made(), before);
+    EXPECT_EQ(ObjectPoolManager::CountOf(hits).Made(), before);
 }
 
 TEST_F(Board, CarpetJoinsUpWithItsNeighbours) {

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "engine/draw/drawables/image.h"
@@ -186,6 +187,32 @@ TEST_F(DrawTest, AMaskThatHoldsStillCutsAsItDidAtFirst) {
     for (std::size_t i = 0; i < moved.rgba.size(); ++i)
         worst = std::max(worst, std::abs(moved.rgba[i] - movedSteady.rgba[i]));
     EXPECT_LE(worst, 1) << "a mask that moves is read again once it stops";
+}
+
+// Many quads, turned every way, that the edges of two masks cross: once the masks hold still, each is left
+// out, drawn straight, clipped or layered, and that must come to what the layer alone gave.
+TEST_F(DrawTest, ACrowdThatMasksCutIsDrawnAsTheLayerWouldDrawIt) {
+    Resize({160, 32});
+    std::string crowd = "  Turned: rotation=20\n    + SpriteMask\n  Upright: pos=56,0\n    + SpriteMask\n";
+    // Those kept outside come last, since a run of them ends a run of those kept inside.
+    for (int i = 0; i < 1200; ++i) {
+        const char* const colours[] = {"#ff000080", "#00ff00", "#0000ffc0", "#ffffff40"};
+        crowd += fmt::format(
+            "  Dot{}: pos={},{} size=3,5 rotation={}\n    + Image color={} maskInteraction={}\n", i,
+            i * 37 % 160 - 80, i * 13 % 32 - 16, i % 45, colours[i % 4], i < 1000 ? "inside" : "outside");
+    }
+    Node& top = Build(crowd);
+    top.Find("Turned")->Get<SpriteMask>()->tiles = {{{}, {{-50, -9}, {90, 18}}}};
+    top.Find("Upright")->Get<SpriteMask>()->tiles = {{{}, {{-8, -10}, {20, 20}}}};
+
+    const Screenshot layered = TakeScreenshot();
+    const Screenshot steady = TakeScreenshot();
+    ASSERT_EQ(steady.rgba.size(), layered.rgba.size());
+    int worst = 0;
+    for (std::size_t i = 0; i < steady.rgba.size(); ++i)
+        worst = std::max(worst, std::abs(steady.rgba[i] - layered.rgba[i]));
+    EXPECT_LE(worst, 1);
+    EXPECT_NE(layered.At(20, 16), layered.At(150, 4)) << "the crowd is seen";
 }
 
 TEST_F(DrawTest, ClipsNestAndHoldForHitsAndVisibility) {

@@ -64,6 +64,15 @@ protected:
         return picture;
     }
 
+    // The largest difference of a channel between two shots of one size.
+    static int WorstDifference(const Screenshot& a, const Screenshot& b) {
+        EXPECT_EQ(a.rgba.size(), b.rgba.size());
+        int worst = 0;
+        for (std::size_t i = 0; i < std::min(a.rgba.size(), b.rgba.size()); ++i)
+            worst = std::max(worst, std::abs(a.rgba[i] - b.rgba[i]));
+        return worst;
+    }
+
     static std::string NameAt(Vec2 point) {
         const Graphic* hit = GraphicAt(point);
         return hit ? hit->GetNode().Name() : "";
@@ -172,34 +181,28 @@ TEST_F(DrawTest, AMaskThatHoldsStillCutsAsItDidAtFirst) {
 
     const Screenshot first = TakeScreenshot();
     const Screenshot steady = TakeScreenshot();
-    ASSERT_EQ(first.rgba.size(), steady.rgba.size());
-    int worst = 0;
-    for (std::size_t i = 0; i < first.rgba.size(); ++i)
-        worst = std::max(worst, std::abs(first.rgba[i] - steady.rgba[i]));
-    EXPECT_LE(worst, 1) << "only rounding may differ where quads overlap";
+    EXPECT_LE(WorstDifference(first, steady), 1) << "only rounding may differ where quads overlap";
     EXPECT_NE(first.At(4, 27), steady.At(4, 5)) << "the scene has something in it";
 
     top.Find("Turned")->SetRotation(-30);
     const Screenshot moved = TakeScreenshot();
     EXPECT_NE(moved.rgba, steady.rgba);
-    const Screenshot movedSteady = TakeScreenshot();
-    worst = 0;
-    for (std::size_t i = 0; i < moved.rgba.size(); ++i)
-        worst = std::max(worst, std::abs(moved.rgba[i] - movedSteady.rgba[i]));
-    EXPECT_LE(worst, 1) << "a mask that moves is read again once it stops";
+    EXPECT_LE(WorstDifference(moved, TakeScreenshot()), 1) << "a mask that moves is read again once it stops";
 }
 
-// Many quads, turned every way, that the edges of two masks cross: once the masks hold still, each is left
-// out, drawn straight, clipped or layered, and that must come to what the layer alone gave.
+// Hundreds of small quads in five colours, turned every way and overlapping, across the edges of two masks:
+// once the masks hold still, each is left out, drawn straight, clipped or layered, in an order that must come
+// to what the layer alone gave.
 TEST_F(DrawTest, ACrowdThatMasksCutIsDrawnAsTheLayerWouldDrawIt) {
     Resize({160, 32});
     std::string crowd = "  Turned: rotation=20\n    + SpriteMask\n  Upright: pos=56,0\n    + SpriteMask\n";
+    const char* const colours[] = {"#ff000080", "#00ff00", "#0000ffc0", "#ffffff40", "#ff00ff"};
     // Those kept outside come last, since a run of them ends a run of those kept inside.
     for (int i = 0; i < 1200; ++i) {
-        const char* const colours[] = {"#ff000080", "#00ff00", "#0000ffc0", "#ffffff40"};
-        crowd += fmt::format(
-            "  Dot{}: pos={},{} size=3,5 rotation={}\n    + Image color={} maskInteraction={}\n", i,
-            i * 37 % 160 - 80, i * 13 % 32 - 16, i % 45, colours[i % 4], i < 1000 ? "inside" : "outside");
+        crowd +=
+            fmt::format("  Dot{}: pos={},{} size=3,5 rotation={}\n    + Image color={} maskInteraction={}\n",
+                        i, i * 37 % 157 - 78, i * 13 % 31 - 15, i * 7 % 180, colours[i % 5],
+                        i < 1000 ? "inside" : "outside");
     }
     Node& top = Build(crowd);
     top.Find("Turned")->Get<SpriteMask>()->tiles = {{{}, {{-50, -9}, {90, 18}}}};
@@ -207,12 +210,13 @@ TEST_F(DrawTest, ACrowdThatMasksCutIsDrawnAsTheLayerWouldDrawIt) {
 
     const Screenshot layered = TakeScreenshot();
     const Screenshot steady = TakeScreenshot();
-    ASSERT_EQ(steady.rgba.size(), layered.rgba.size());
-    int worst = 0;
-    for (std::size_t i = 0; i < steady.rgba.size(); ++i)
-        worst = std::max(worst, std::abs(steady.rgba[i] - layered.rgba[i]));
-    EXPECT_LE(worst, 1);
-    EXPECT_NE(layered.At(20, 16), layered.At(150, 4)) << "the crowd is seen";
+    EXPECT_LE(WorstDifference(layered, steady), 1);
+    // Within the upright mask only those kept inside are drawn.
+    int lit = 0;
+    for (int y = 8; y < 24; ++y) {
+        for (int x = 130; x < 146; ++x) lit += steady.At(x, y) != Color{0, 0, 0, 1};
+    }
+    EXPECT_GT(lit, 100) << "those kept inside are seen";
 }
 
 TEST_F(DrawTest, ClipsNestAndHoldForHitsAndVisibility) {

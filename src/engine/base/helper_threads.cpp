@@ -86,8 +86,8 @@ HelperThreads::~HelperThreads() {
     _shared->threads.clear();
 }
 
-// In a blast's busiest frames, five drew the particles a quarter sooner than three did; beyond that the gain
-// fades, and each one that is woken costs its wake.
+// In a blast's busiest frames, five drew the particles about a quarter sooner than three did; each one more
+// costs its wake.
 int HelperThreads::Spare() {
     constexpr int kMost = 5;
     return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 0, kMost);

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "engine/animation/frames/sprite_animation.h"
@@ -9,6 +10,7 @@
 #include "engine/animation/motions/pirv_move.h"
 #include "engine/base/log.h"
 #include "engine/draw/drawables/image.h"
+#include "engine/draw/list/pictures_ahead.h"
 #include "engine/draw/views/canvas.h"
 #include "engine/scene/world.h"
 #include "engine/template/template.h"
@@ -17,6 +19,7 @@
 namespace gh {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
@@ -236,11 +239,18 @@ Mascot:
     SpriteAnimation& animation = *node.Get<SpriteAnimation>();
     animation.PlayAnimation("icon", [&] { animation.PlayAnimation("fx"); });
     std::vector<std::string> shown;
+    std::vector<bool> isNextAsked;
     for (int i = 0; i < 5; ++i) {
         Step(2);
         shown.push_back(node.Get<Image>()->sprite.Name());
+        // The frame that shows next is asked for ahead, also across the callback's change.
+        const std::vector<PicturesAhead::Following> asked = PicturesAhead::Instance().TakeFollowing();
+        const char* const next[] = {"icon_down", "fx_dot", "fx_star", "fx_dot", "fx_star"};
+        isNextAsked.push_back(!asked.empty() &&
+                              asked.back().next == Sprite::Find(fmt::format("kit/{}", next[i])).Page());
     }
     EXPECT_THAT(shown, ElementsAre("icon_up", "icon_down", "fx_dot", "fx_star", "fx_dot"));
+    EXPECT_THAT(isNextAsked, Each(true));
 }
 
 }  // namespace

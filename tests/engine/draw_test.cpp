@@ -41,8 +41,12 @@ protected:
         return top;
     }
 
-    static Sprite Quarters(Vec2 size, Insets borders = {}) {
-        const auto read = [] { return std::string(std::begin(kQuartersPng), std::end(kQuartersPng)); };
+    // `reads` counts the times that its page is read.
+    static Sprite Quarters(Vec2 size, Insets borders = {}, std::shared_ptr<int> reads = nullptr) {
+        const auto read = [reads] {
+            if (reads) ++*reads;
+            return std::string(std::begin(kQuartersPng), std::end(kQuartersPng));
+        };
         return Sprite(std::make_shared<SpriteData>(
             SpriteData{.sourceRect = {{}, size},
                        .borders = borders,
@@ -375,6 +379,30 @@ TEST_F(DrawTest, PicturesAskedForAheadAreMadeAtEverySizeThoughNotShown) {
     spare.SetActive(true);
     EXPECT_EQ(Picture(), "..rg../..bw..");
     EXPECT_EQ(world.State<Renderer>().Statistics().pictureBytes, kMade) << "each is made once";
+}
+
+TEST_F(DrawTest, AFlipbooksNextPageIsReadAheadAtTheSizeThatItsPresentOneIsDrawnAt) {
+    SpriteRenderer& book = Build("").AddChild("Book").Add<SpriteRenderer>();
+    const auto nextReads = std::make_shared<int>(0);
+    const auto unshownReads = std::make_shared<int>(0);
+    book.sprite = Quarters({20, 20});
+    const Sprite next = Quarters({20, 20}, {}, nextReads);
+    PicturesAhead::Instance().Follow(book.sprite, next);
+    PicturesAhead::Instance().Follow(Quarters({20, 20}), Quarters({20, 20}, {}, unshownReads));
+    EXPECT_EQ(Picture(), "..rg../..bw..");
+    const std::size_t bytes = world.State<Renderer>().Statistics().pictureBytes;
+    world.Step();
+    EXPECT_EQ(Picture(), "..rg../..bw..");
+    EXPECT_EQ(*nextReads, 1) << "read beside the frames";
+    EXPECT_EQ(*unshownReads, 0) << "what follows a picture that is not drawn is not read";
+    EXPECT_EQ(world.State<Renderer>().Statistics().pictureBytes, bytes) << "and placed only once it is drawn";
+
+    book.sprite = next;
+    EXPECT_EQ(Picture(), "..rg../..bw..");
+    EXPECT_EQ(*nextReads, 1) << "it is not read again";
+    book.GetNode().SetScale(0.1f);
+    EXPECT_EQ(Picture(), "....../......");
+    EXPECT_EQ(*nextReads, 2) << "at a size that was not read ahead";
 }
 
 TEST_F(DrawTest, ACanvasCoversItsCameraAtNoLessThanTheDesignSize) {

@@ -1,6 +1,7 @@
 #include "engine/animation/frames/sprite_animation.h"
 
 #include "engine/draw/drawables/image.h"
+#include "engine/draw/list/pictures_ahead.h"
 #include "engine/scene/world.h"
 #include "engine/template/declaration.h"
 
@@ -18,6 +19,7 @@ void SpriteAnimation::PlayAnimation(std::string animationName, EndFunc endFunc) 
     _currentAnimationName = std::move(animationName);
     _animationIdx = 0;
     _endFunc = std::move(endFunc);
+    AskAhead();
 }
 
 void SpriteAnimation::OnShown() {
@@ -38,10 +40,19 @@ void SpriteAnimation::OnStep() {
     _time = 0;
     const std::vector<Sprite>& frames = animation->second;
     _img->sprite = frames.at(_animationIdx++);
-    if (_animationIdx < frames.size()) return;
-    _animationIdx = 0;
-    // A copy, because the callback usually starts another animation and so replaces itself.
-    if (const EndFunc endFunc = _endFunc) endFunc();
+    if (_animationIdx == frames.size()) {
+        _animationIdx = 0;
+        // A copy, because the callback usually starts another animation and so replaces itself.
+        if (const EndFunc endFunc = _endFunc) endFunc();
+    }
+    AskAhead();
+}
+
+void SpriteAnimation::AskAhead() const {
+    const auto animation = _animations.find(_currentAnimationName);
+    if (!_img || animation == _animations.end() || animation->second.empty()) return;
+    const std::vector<Sprite>& frames = animation->second;
+    PicturesAhead::Instance().Follow(_img->sprite, frames[_animationIdx % frames.size()]);
 }
 
 }  // namespace gh

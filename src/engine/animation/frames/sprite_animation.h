@@ -29,6 +29,8 @@ public:
 private:
     void OnShown() override;
     void OnStep() override;
+    // The frame that shows next is read before it is due.
+    void AskAhead() const;
 
     int _targetFPS = 30;
     float _delayTime = -1;

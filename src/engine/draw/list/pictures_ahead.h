@@ -24,10 +24,25 @@ public:
     // Each page once, of those added since the last call that are still in use.
     std::vector<std::shared_ptr<const AtlasPage>> Take();
 
+    // A picture that is to take over from `shown`, as a flipbook's next page does. The renderer reads it
+    // beside the frames, at the sizes that `shown` is drawn at, so that it is ready when it is first drawn.
+    void Follow(const Sprite& shown, const Sprite& next);
+    struct Following {
+        std::shared_ptr<const AtlasPage> shown;
+        std::shared_ptr<const AtlasPage> next;
+    };
+    // Those asked for since the last call whose pages are still in use, each next page once.
+    std::vector<Following> TakeFollowing();
+
 private:
     // In the order asked for, so that they take the same places on the sheet in every run. Weak, so that a
     // page that nothing draws any more is not kept for this.
     std::vector<std::weak_ptr<const AtlasPage>> _pages;
+    struct WeakFollowing {
+        std::weak_ptr<const AtlasPage> shown;
+        std::weak_ptr<const AtlasPage> next;
+    };
+    std::vector<WeakFollowing> _following;
 };
 
 }  // namespace gh

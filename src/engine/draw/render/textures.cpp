@@ -31,6 +31,9 @@ constexpr int kPixelsWorthAThread = 1 << 17;
 constexpr std::size_t kQuadsWorthAThread = 1000;
 // About half a second of frames that load no picture and make no glyph.
 constexpr int kQuietFramesForSpare = 30;
+// Read ahead at once, at most; and how many frames one waits to be wanted, some seconds.
+constexpr std::size_t kMostReadings = 4;
+constexpr std::int64_t kFramesAReadingWaits = 300;
 
 SdlHandle<SDL_Texture> CreateTexture(SDL_Renderer& renderer, glm::ivec2 size) {
     SdlHandle<SDL_Texture> texture(
@@ -136,6 +139,7 @@ void Textures::Prepare(const DrawList& list) {
             _pictureOfQuad[quad] = picture;
         }
     }
+    ReadAhead(PicturesAhead::Instance().TakeFollowing());
     _quietFrames = _wanted.empty() && !_hasNewGlyphs ? std::min(_quietFrames + 1, kQuietFramesForSpare) : 0;
     _hasNewGlyphs = false;
     LoadWanted();
@@ -196,6 +200,9 @@ void Textures::Sweep() {
         }
         entry = _pictures.erase(entry);
     }
+    std::erase_if(_readings, [&](const Reading& reading) {
+        return reading.page.expired() || _now - reading.asked > kFramesAReadingWaits;
+    });
     for (auto entry = _glyphs.begin(); entry != _glyphs.end();) {
         if (!entry->second.page.expired()) {
             ++entry;
@@ -230,22 +237,66 @@ Textures::Picture& Textures::Use(const std::shared_ptr<const AtlasPage>& page, i
     return *picture;
 }
 
+// Where the next page of a flipbook will be drawn as its present one is, it is read on a worker.
+void Textures::ReadAhead(const std::vector<PicturesAhead::Following>& following) {
+    for (const auto& [shown, next] : following) {
+        const auto present = _pictures.find(shown.get());
+        if (present == _pictures.end()) continue;
+        for (int halvings = 0; halvings < kSizes; ++halvings) {
+            const std::optional<Picture>& picture = present->second.byHalvings.at(halvings);
+            if (!picture || picture->lastUse != _now || _readings.size() >= kMostReadings) continue;
+            const auto made = _pictures.find(next.get());
+            if (made != _pictures.end() && made->second.byHalvings.at(halvings)) continue;
+            const auto isIt = [&](const Reading& reading) {
+                return reading.halvings == halvings && reading.page.lock() == next;
+            };
+            if (std::ranges::any_of(_readings, isIt)) continue;
+            auto pixels = std::make_shared<Pixels>();
+            WorkerTask task([next, halvings, pixels] { *pixels = Pixels::Of(*next, halvings); });
+            _readings.push_back({next, halvings, _now, std::move(pixels), std::move(task)});
+        }
+    }
+}
+
+std::optional<Pixels> Textures::TakeRead(const Wanted& wanted) {
+    const auto reading = std::ranges::find_if(_readings, [&](const Reading& one) {
+        return one.halvings == wanted.halvings && one.page.lock().get() == wanted.page;
+    });
+    if (reading == _readings.end()) return std::nullopt;
+    reading->task.Wait();
+    std::optional<Pixels> pixels;
+    if (reading->task.Failure().empty()) pixels = std::move(*reading->pixels);
+    _readings.erase(reading);
+    return pixels;
+}
+
 // The frame has to wait for its pictures, so a few threads decode them side by side, the largest first.
 void Textures::LoadWanted() {
     std::vector<Wanted> wanted = std::exchange(_wanted, {});
     const auto pixelsOf = [](const Wanted& one) { return std::int64_t{one.page->width} * one.page->height; };
     std::ranges::stable_sort(wanted, std::greater(), pixelsOf);
-    std::int64_t sharable = 0;
-    for (std::size_t i = 1; i < wanted.size(); ++i) sharable += pixelsOf(wanted[i]);
 
     std::vector<Pixels> decoded(wanted.size());
-    const auto decode = [&](std::size_t i) { decoded[i] = Pixels::Of(*wanted[i].page, wanted[i].halvings); };
+    std::vector<std::size_t> unread;
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        if (std::optional<Pixels> read = TakeRead(wanted[i])) {
+            decoded[i] = std::move(*read);
+        } else {
+            unread.push_back(i);
+        }
+    }
+    std::int64_t sharable = 0;
+    for (std::size_t i = 1; i < unread.size(); ++i) sharable += pixelsOf(wanted[unread[i]]);
+    const auto decode = [&](std::size_t i) {
+        const Wanted& one = wanted[unread[i]];
+        decoded[unread[i]] = Pixels::Of(*one.page, one.halvings);
+    };
     if (_helpers) {
         const std::int64_t helpers =
             std::min<std::int64_t>(sharable / kPixelsWorthAThread, _helpers->Count());
-        _helpers->ForEach(wanted.size(), decode, static_cast<int>(helpers));
+        _helpers->ForEach(unread.size(), decode, static_cast<int>(helpers));
     } else {
-        for (std::size_t i = 0; i < wanted.size(); ++i) decode(i);
+        for (std::size_t i = 0; i < unread.size(); ++i) decode(i);
     }
     for (std::size_t i = 0; i < wanted.size(); ++i) Upload(wanted[i], std::exchange(decoded[i], {}));
 }

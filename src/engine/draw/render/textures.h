@@ -7,8 +7,10 @@
 #include <unordered_map>
 
 #include "engine/draw/list/draw_list.h"
+#include "engine/draw/list/pictures_ahead.h"
 #include "engine/draw/render/pixels.h"
 #include "engine/draw/render/sdl_handles.h"
+#include "engine/scene/worker_task.h"
 
 namespace gh {
 
@@ -65,10 +67,22 @@ private:
         int halvings;
         Picture* picture;
     };
+    // A picture read on a worker before it is wanted. It is put in a texture only once it is wanted, so
+    // that pictures take the same places on the sheet whenever they are read.
+    struct Reading {
+        std::weak_ptr<const AtlasPage> page;
+        int halvings = 0;
+        std::int64_t asked = 0;
+        std::shared_ptr<Pixels> pixels;
+        WorkerTask task;
+    };
 
     void Sweep();
     void FreeOldest();
     Picture& Use(const std::shared_ptr<const AtlasPage>& page, int halvings);
+    void ReadAhead(const std::vector<PicturesAhead::Following>& following);
+    // What a reading gave for it, or none.
+    std::optional<Pixels> TakeRead(const Wanted& wanted);
     void LoadWanted();
     // Calls `work` for every quad of the frame, sharing them out among the helpers when they are many.
     void ForQuads(const std::function<void(std::size_t)>& work) const;
@@ -85,6 +99,7 @@ private:
     bool _hasNewGlyphs = false;                 // in this frame
     int _quietFrames = 0;                       // in a row, that loaded and made nothing
     std::vector<Wanted> _wanted;
+    std::vector<Reading> _readings;
     std::size_t _ownBytes = 0;
     std::int64_t _now = 0;  // counts the calls of Prepare
 

@@ -44,7 +44,7 @@ FrameTimes LiveRun::PlayUntil(const std::function<bool()>& isReached) {
 FrameTime LiveRun::PlayFrame(const std::function<void()>& action) {
     const Clock::time_point start = Clock::now();
     SDL_PumpEvents();
-    const Milliseconds reading = Clock::now() - start;
+    const Milliseconds pumping = Clock::now() - start;
     if (action) action();
     Milliseconds presenting{};
     _game.GetWorld().Step(World::kSteppedFrame, [&] {
@@ -57,7 +57,7 @@ FrameTime LiveRun::PlayFrame(const std::function<void()>& action) {
     if (recording) Record();
     std::this_thread::sleep_until(start + std::chrono::microseconds(16'667));
     const DrawStatistics& drawn = _renderer.Statistics();
-    const Milliseconds own = whole - reading - presenting + drawn.preparing + drawn.choosing;
+    const Milliseconds own = whole - pumping - presenting + drawn.preparing + drawn.choosing;
     return {own.count(), whole.count(), drawn.quads, drawn.drawCalls};
 }
 

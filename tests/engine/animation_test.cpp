@@ -19,7 +19,6 @@
 namespace gh {
 namespace {
 
-using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
@@ -239,18 +238,40 @@ Mascot:
     SpriteAnimation& animation = *node.Get<SpriteAnimation>();
     animation.PlayAnimation("icon", [&] { animation.PlayAnimation("fx"); });
     std::vector<std::string> shown;
-    std::vector<bool> isNextAsked;
     for (int i = 0; i < 5; ++i) {
         Step(2);
         shown.push_back(node.Get<Image>()->sprite.Name());
-        // The frame that shows next is asked for ahead, also across the callback's change.
-        const std::vector<PicturesAhead::Following> asked = PicturesAhead::Instance().TakeFollowing();
-        const char* const next[] = {"icon_down", "fx_dot", "fx_star", "fx_dot", "fx_star"};
-        isNextAsked.push_back(!asked.empty() &&
-                              asked.back().next == Sprite::Find(fmt::format("kit/{}", next[i])).Page());
     }
     EXPECT_THAT(shown, ElementsAre("icon_up", "icon_down", "fx_dot", "fx_star", "fx_dot"));
-    EXPECT_THAT(isNextAsked, Each(true));
+}
+
+TEST_F(Animation, FramesAskForTheOneThatTheyShowNextAlsoAcrossTheWrap) {
+    Node& node = Make(R"(
+Mascot:
+  + Image
+  + SpriteAnimation _targetFPS=10 _sprImages=[kit/icon_up kit/fx_dot kit/icon_down kit/fx_star]
+)");
+    SpriteAnimation& animation = *node.Get<SpriteAnimation>();
+    animation.PlayAnimation("icon", [&] { animation.PlayAnimation("fx"); });
+    const auto pageOf = [](const char* name) { return Sprite::Find(fmt::format("kit/{}", name)).Page(); };
+    // What each step asks for, as "shown>next", once a frame has been shown.
+    std::vector<std::string> asked;
+    for (int i = 0; i < 10; ++i) {
+        Step(1);
+        std::string step;
+        for (const auto& [present, next] : PicturesAhead::Instance().TakeFollowing()) {
+            for (const char* name : {"icon_up", "icon_down", "fx_dot", "fx_star"}) {
+                if (present == pageOf(name)) step += name;
+            }
+            step += '>';
+            for (const char* name : {"icon_up", "icon_down", "fx_dot", "fx_star"}) {
+                if (next == pageOf(name)) step += name;
+            }
+        }
+        if (!step.empty() || !asked.empty()) asked.push_back(step);
+    }
+    EXPECT_THAT(asked, ElementsAre("icon_up>icon_down", "", "icon_down>fx_dot", "", "fx_dot>fx_star", "",
+                                   "fx_star>fx_dot", "", "fx_dot>fx_star"));
 }
 
 }  // namespace

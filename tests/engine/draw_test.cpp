@@ -383,26 +383,39 @@ TEST_F(DrawTest, PicturesAskedForAheadAreMadeAtEverySizeThoughNotShown) {
 
 TEST_F(DrawTest, AFlipbooksNextPageIsReadAheadAtTheSizeThatItsPresentOneIsDrawnAt) {
     SpriteRenderer& book = Build("").AddChild("Book").Add<SpriteRenderer>();
-    const auto nextReads = std::make_shared<int>(0);
+    const auto secondReads = std::make_shared<int>(0);
+    const auto thirdReads = std::make_shared<int>(0);
     const auto unshownReads = std::make_shared<int>(0);
+    const Sprite second = Quarters({20, 20}, {}, secondReads);
+    const Sprite third = Quarters({20, 20}, {}, thirdReads);
+    const Sprite unshown = Quarters({20, 20});
+    const Sprite afterUnshown = Quarters({20, 20}, {}, unshownReads);
     book.sprite = Quarters({20, 20});
-    const Sprite next = Quarters({20, 20}, {}, nextReads);
-    PicturesAhead::Instance().Follow(book.sprite, next);
-    PicturesAhead::Instance().Follow(Quarters({20, 20}), Quarters({20, 20}, {}, unshownReads));
+    PicturesAhead::Instance().Follow(book.sprite, second);
+    PicturesAhead::Instance().Follow(unshown, afterUnshown);
     EXPECT_EQ(Picture(), "..rg../..bw..");
     const std::size_t bytes = world.State<Renderer>().Statistics().pictureBytes;
     world.Step();
     EXPECT_EQ(Picture(), "..rg../..bw..");
-    EXPECT_EQ(*nextReads, 1) << "read beside the frames";
+    EXPECT_EQ(*secondReads, 1) << "read beside the frames";
     EXPECT_EQ(*unshownReads, 0) << "what follows a picture that is not drawn is not read";
     EXPECT_EQ(world.State<Renderer>().Statistics().pictureBytes, bytes) << "and placed only once it is drawn";
 
-    book.sprite = next;
+    book.sprite = second;
     EXPECT_EQ(Picture(), "..rg../..bw..");
-    EXPECT_EQ(*nextReads, 1) << "it is not read again";
+    EXPECT_EQ(*secondReads, 1) << "it is not read again";
+
+    // Drawn at a tenth, a page of eight pixels is halved once.
     book.GetNode().SetScale(0.1f);
+    PicturesAhead::Instance().Follow(second, third);
     EXPECT_EQ(Picture(), "....../......");
-    EXPECT_EQ(*nextReads, 2) << "at a size that was not read ahead";
+    world.Step();
+    book.sprite = third;
+    EXPECT_EQ(Picture(), "....../......");
+    EXPECT_EQ(*thirdReads, 1) << "read at the size that the page before it was drawn at";
+    book.GetNode().SetScale(1);
+    EXPECT_EQ(Picture(), "..rg../..bw..");
+    EXPECT_EQ(*thirdReads, 2) << "and at no other";
 }
 
 TEST_F(DrawTest, ACanvasCoversItsCameraAtNoLessThanTheDesignSize) {

@@ -50,9 +50,9 @@ void SpriteAnimation::OnStep() {
 
 void SpriteAnimation::AskAhead() const {
     const auto animation = _animations.find(_currentAnimationName);
-    if (!_img || animation == _animations.end() || animation->second.empty()) return;
+    if (!_img || animation == _animations.end()) return;
     const std::vector<Sprite>& frames = animation->second;
-    PicturesAhead::Instance().Follow(_img->sprite, frames[_animationIdx % frames.size()]);
+    PicturesAhead::Instance().Follow(_img->sprite, frames.at(_animationIdx));
 }
 
 }  // namespace gh

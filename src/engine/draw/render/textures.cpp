@@ -31,8 +31,9 @@ constexpr int kPixelsWorthAThread = 1 << 17;
 constexpr std::size_t kQuadsWorthAThread = 1000;
 // About half a second of frames that load no picture and make no glyph.
 constexpr int kQuietFramesForSpare = 30;
-// Read ahead at once, at most; and how many frames one waits to be wanted, some seconds.
+// Pictures read ahead at once, at most.
 constexpr std::size_t kMostReadings = 4;
+// Some seconds of frames, after which a picture read ahead and not yet wanted is let go.
 constexpr std::int64_t kFramesAReadingWaits = 300;
 
 SdlHandle<SDL_Texture> CreateTexture(SDL_Renderer& renderer, glm::ivec2 size) {
@@ -242,15 +243,23 @@ void Textures::ReadAhead(const std::vector<PicturesAhead::Following>& following)
     for (const auto& [shown, next] : following) {
         const auto present = _pictures.find(shown.get());
         if (present == _pictures.end()) continue;
+        const auto made = _pictures.find(next.get());
         for (int halvings = 0; halvings < kSizes; ++halvings) {
             const std::optional<Picture>& picture = present->second.byHalvings.at(halvings);
-            if (!picture || picture->lastUse != _now || _readings.size() >= kMostReadings) continue;
-            const auto made = _pictures.find(next.get());
+            if (!picture || picture->lastUse != _now) continue;
             if (made != _pictures.end() && made->second.byHalvings.at(halvings)) continue;
             const auto isIt = [&](const Reading& reading) {
                 return reading.halvings == halvings && reading.page.lock() == next;
             };
             if (std::ranges::any_of(_readings, isIt)) continue;
+            if (_readings.size() >= kMostReadings) {
+                // A flipbook that was sent to another frame leaves what it asked for unwanted; the oldest
+                // that is done makes room, and letting it go waits for nothing.
+                const auto done =
+                    std::ranges::find_if(_readings, [](const Reading& one) { return one.task.IsDone(); });
+                if (done == _readings.end()) continue;
+                _readings.erase(done);
+            }
             auto pixels = std::make_shared<Pixels>();
             WorkerTask task([next, halvings, pixels] { *pixels = Pixels::Of(*next, halvings); });
             _readings.push_back({next, halvings, _now, std::move(pixels), std::move(task)});
@@ -258,33 +267,33 @@ void Textures::ReadAhead(const std::vector<PicturesAhead::Following>& following)
     }
 }
 
-std::optional<Pixels> Textures::TakeRead(const Wanted& wanted) {
+std::optional<Textures::Reading> Textures::TakeReading(const Wanted& wanted) {
     const auto reading = std::ranges::find_if(_readings, [&](const Reading& one) {
         return one.halvings == wanted.halvings && one.page.lock().get() == wanted.page;
     });
     if (reading == _readings.end()) return std::nullopt;
-    reading->task.Wait();
-    std::optional<Pixels> pixels;
-    if (reading->task.Failure().empty()) pixels = std::move(*reading->pixels);
+    Reading taken = std::move(*reading);
     _readings.erase(reading);
-    return pixels;
+    return taken;
 }
 
-// The frame has to wait for its pictures, so a few threads decode them side by side, the largest first.
+// The frame has to wait for its pictures, so a few threads decode them side by side, the largest first, and
+// those that were read ahead are waited for after that.
 void Textures::LoadWanted() {
     std::vector<Wanted> wanted = std::exchange(_wanted, {});
     const auto pixelsOf = [](const Wanted& one) { return std::int64_t{one.page->width} * one.page->height; };
     std::ranges::stable_sort(wanted, std::greater(), pixelsOf);
 
-    std::vector<Pixels> decoded(wanted.size());
     std::vector<std::size_t> unread;
+    std::vector<std::pair<std::size_t, Reading>> read;
     for (std::size_t i = 0; i < wanted.size(); ++i) {
-        if (std::optional<Pixels> read = TakeRead(wanted[i])) {
-            decoded[i] = std::move(*read);
+        if (std::optional<Reading> reading = TakeReading(wanted[i])) {
+            read.emplace_back(i, std::move(*reading));
         } else {
             unread.push_back(i);
         }
     }
+    std::vector<Pixels> decoded(wanted.size());
     std::int64_t sharable = 0;
     for (std::size_t i = 1; i < unread.size(); ++i) sharable += pixelsOf(wanted[unread[i]]);
     const auto decode = [&](std::size_t i) {
@@ -297,6 +306,11 @@ void Textures::LoadWanted() {
         _helpers->ForEach(unread.size(), decode, static_cast<int>(helpers));
     } else {
         for (std::size_t i = 0; i < unread.size(); ++i) decode(i);
+    }
+    for (auto& [i, reading] : read) {
+        reading.task.Wait();
+        decoded[i] = reading.task.Failure().empty() ? std::move(*reading.pixels)
+                                                    : Pixels::Of(*wanted[i].page, wanted[i].halvings);
     }
     for (std::size_t i = 0; i < wanted.size(); ++i) Upload(wanted[i], std::exchange(decoded[i], {}));
 }

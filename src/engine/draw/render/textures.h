@@ -17,8 +17,9 @@ namespace gh {
 class HelperThreads;
 
 // The textures of a renderer, all with premultiplied alpha. A picture is decoded when it is first drawn, and
-// at the size that it is drawn at. Small ones share one sheet, and so a draw call; large ones get a texture
-// each, which goes once it has been out of use for a while.
+// at the size that it is drawn at, unless it was asked for ahead (`PicturesAhead`). Small ones share one
+// sheet, and so a draw call; large ones get a texture each, which goes once it has been out of use for a
+// while.
 class Textures {
 public:
     // A quad of the frame, ready for SDL.
@@ -29,7 +30,8 @@ public:
         bool operator==(const Placed&) const = default;
     };
 
-    // Pictures are decoded by `helpers` beside the calling thread, when there are many.
+    // Pictures are decoded by `helpers` beside the calling thread, when there are many; those of flipbooks,
+    // ahead by a worker.
     Textures(SDL_Renderer& renderer, HelperThreads* helpers);
     ~Textures();
 
@@ -81,8 +83,8 @@ private:
     void FreeOldest();
     Picture& Use(const std::shared_ptr<const AtlasPage>& page, int halvings);
     void ReadAhead(const std::vector<PicturesAhead::Following>& following);
-    // What a reading gave for it, or none.
-    std::optional<Pixels> TakeRead(const Wanted& wanted);
+    // The reading of it, which it takes from those kept; or none.
+    std::optional<Reading> TakeReading(const Wanted& wanted);
     void LoadWanted();
     // Calls `work` for every quad of the frame, sharing them out among the helpers when they are many.
     void ForQuads(const std::function<void(std::size_t)>& work) const;

@@ -223,6 +223,34 @@ TEST_F(DrawTest, ACrowdThatMasksCutIsDrawnAsTheLayerWouldDrawIt) {
     EXPECT_GT(lit, 100) << "those kept inside are seen";
 }
 
+// Each quad lies one column or one row within a mask's edge, which is moved a pixel at a time, so that it
+// meets whatever the painter divides the mask into at every offset.
+TEST_F(DrawTest, AQuadThatAMaskShowsOneLineOfIsDrawnThere) {
+    Resize({64, 32});
+    Node& top = Build(R"(
+  Left: size=4,4
+    + Image color=#ff0000 maskInteraction=inside
+  Below: size=4,4
+    + Image color=#00ff00 maskInteraction=inside
+  Shape:
+    + SpriteMask
+)");
+    for (int offset = 0; offset < 16; ++offset) {
+        const Vec2 corner{-20.0f + static_cast<float>(offset), -14.0f + static_cast<float>(offset)};
+        top.Find("Shape")->Get<SpriteMask>()->tiles = {{{}, {corner, {30, 12}}}};
+        top.Find("Left")->SetLocalPosition({corner.x - 1, corner.y + 6});
+        top.Find("Below")->SetLocalPosition({corner.x + 15, corner.y - 1});
+        const Screenshot layered = TakeScreenshot();
+        const Screenshot steady = TakeScreenshot();
+        EXPECT_LE(WorstDifference(layered, steady), 1) << "at offset " << offset;
+        // The world's origin is in the middle of the shot.
+        const int column = 32 + static_cast<int>(corner.x);
+        const int row = 16 + static_cast<int>(corner.y);
+        EXPECT_EQ(steady.At(column, row + 6), (Color{1, 0, 0, 1})) << "at offset " << offset;
+        EXPECT_EQ(steady.At(column + 15, row), (Color{0, 1, 0, 1})) << "at offset " << offset;
+    }
+}
+
 TEST_F(DrawTest, ClipsNestAndHoldForHitsAndVisibility) {
     Node& top = Build(R"(
   Outer: pos=-10,0 size=40,20

@@ -333,6 +333,34 @@ Painter::Coverage::Coverage(SDL_Renderer& renderer, glm::ivec2 size) : _size(siz
             _opaque[at] = _opaque[at - row] + opaque;
         }
     }
+    _squareCount = (size + kSquareSide - 1) / kSquareSide;
+    _squares.assign(static_cast<std::size_t>(_squareCount.x) * _squareCount.y, Square::Mixed);
+    for (int y = 0; y < _squareCount.y; ++y) {
+        for (int x = 0; x < _squareCount.x; ++x) {
+            const int x0 = x * kSquareSide;
+            const int y0 = y * kSquareSide;
+            const int x1 = std::min(x0 + kSquareSide, size.x);
+            const int y1 = std::min(y0 + kSquareSide, size.y);
+            const int area = (x1 - x0) * (y1 - y0);
+            Square& square = _squares[static_cast<std::size_t>(y) * _squareCount.x + x];
+            if (Count(_clear, x0, y0, x1, y1) == area) square = Square::Clear;
+            if (Count(_opaque, x0, y0, x1, y1) == area) square = Square::Opaque;
+        }
+    }
+}
+
+Painter::Coverage::Square Painter::Coverage::SquaresOf(const SDL_Rect& box) const {
+    const int x0 = box.x / kSquareSide;
+    const int y0 = box.y / kSquareSide;
+    const int x1 = (box.x + box.w - 1) / kSquareSide;
+    const int y1 = (box.y + box.h - 1) / kSquareSide;
+    const Square first = _squares[static_cast<std::size_t>(y0) * _squareCount.x + x0];
+    for (int y = y0; y <= y1 && first != Square::Mixed; ++y) {
+        for (int x = x0; x <= x1; ++x) {
+            if (_squares[static_cast<std::size_t>(y) * _squareCount.x + x] != first) return Square::Mixed;
+        }
+    }
+    return first;
 }
 
 int Painter::Coverage::Count(const std::vector<int>& table, int x0, int y0, int x1, int y1) const {
@@ -345,6 +373,8 @@ Painter::Coverage::Fit Painter::Coverage::Within(SDL_Rect& box, MaskInteraction 
     const SDL_Rect all{0, 0, _size.x, _size.y};
     if (!SDL_IntersectRect(&box, &all, &box)) return Fit::Hidden;
     const bool isInside = mask == MaskInteraction::Inside;
+    if (const Square squares = SquaresOf(box); squares != Square::Mixed)
+        return (squares == Square::Clear) == isInside ? Fit::Hidden : Fit::Whole;
     const std::vector<int>& hidden = isInside ? _clear : _opaque;
     const std::vector<int>& shown = isInside ? _opaque : _clear;
     // What is not hidden, over a part of the box.

@@ -3,6 +3,7 @@
 #include <SDL_rect.h>
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
@@ -52,9 +53,20 @@ private:
         // How many of the pixels in [x0, x1) x [y0, y1) the table counts.
         int Count(const std::vector<int>& table, int x0, int y0, int x1, int y1) const;
 
+        // Of a square of the mask's pixels.
+        enum class Square : std::uint8_t { Mixed, Clear, Opaque };
+        static constexpr int kSquareSide = 8;
+        // Of all the squares that the box touches, if they are all of one kind; Mixed otherwise. The box lies
+        // within the mask, and is not empty.
+        Square SquaresOf(const SDL_Rect& box) const;
+
         glm::ivec2 _size{};
         std::vector<int> _clear;
         std::vector<int> _opaque;
+        // Most boxes lie wholly on one side of the mask's edge, which its squares tell from memory that the
+        // cache holds; the tables are some megabytes, and reading their corners was most of the time.
+        glm::ivec2 _squareCount{};
+        std::vector<Square> _squares;
     };
     // All that the mask's picture depends on.
     struct MaskKey {

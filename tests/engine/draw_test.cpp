@@ -42,7 +42,7 @@ protected:
     }
 
     // `reads` counts the times that its page is read.
-    static Sprite Quarters(Vec2 size, Insets borders = {}, std::shared_ptr<int> reads = nullptr) {
+    static Sprite Quarters(Vec2 size, Insets borders = {}, const std::shared_ptr<int>& reads = nullptr) {
         const auto read = [reads] {
             if (reads) ++*reads;
             return std::string(std::begin(kQuartersPng), std::end(kQuartersPng));
@@ -223,15 +223,24 @@ TEST_F(DrawTest, ACrowdThatMasksCutIsDrawnAsTheLayerWouldDrawIt) {
     EXPECT_GT(lit, 100) << "those kept inside are seen";
 }
 
-// Each quad lies one column or one row within a mask's edge, which is moved a pixel at a time, so that it
-// meets whatever the painter divides the mask into at every offset.
+// Quads lie one column or one row within each side of a mask, or wholly within it or outside it, and the
+// mask moves a pixel at a time, so that they meet whatever the painter divides the mask into at every offset.
+// The screen is no multiple of a power of two beyond 2.
 TEST_F(DrawTest, AQuadThatAMaskShowsOneLineOfIsDrawnThere) {
-    Resize({64, 32});
+    Resize({60, 30});
     Node& top = Build(R"(
   Left: size=4,4
     + Image color=#ff0000 maskInteraction=inside
+  Right: size=4,4
+    + Image color=#ff0000 maskInteraction=inside
   Below: size=4,4
     + Image color=#00ff00 maskInteraction=inside
+  Above: size=4,4
+    + Image color=#00ff00 maskInteraction=inside
+  Within: size=4,4
+    + Image color=#0000ff maskInteraction=inside
+  Beyond: size=4,4
+    + Image color=#ffffff maskInteraction=inside
   Shape:
     + SpriteMask
 )");
@@ -239,15 +248,23 @@ TEST_F(DrawTest, AQuadThatAMaskShowsOneLineOfIsDrawnThere) {
         const Vec2 corner{-20.0f + static_cast<float>(offset), -14.0f + static_cast<float>(offset)};
         top.Find("Shape")->Get<SpriteMask>()->tiles = {{{}, {corner, {30, 12}}}};
         top.Find("Left")->SetLocalPosition({corner.x - 1, corner.y + 6});
+        top.Find("Right")->SetLocalPosition({corner.x + 31, corner.y + 6});
         top.Find("Below")->SetLocalPosition({corner.x + 15, corner.y - 1});
+        top.Find("Above")->SetLocalPosition({corner.x + 8, corner.y + 13});
+        top.Find("Within")->SetLocalPosition({corner.x + 22, corner.y + 4});
+        top.Find("Beyond")->SetLocalPosition({corner.x - 8, corner.y + 2});
         const Screenshot layered = TakeScreenshot();
         const Screenshot steady = TakeScreenshot();
         EXPECT_LE(WorstDifference(layered, steady), 1) << "at offset " << offset;
         // The world's origin is in the middle of the shot.
-        const int column = 32 + static_cast<int>(corner.x);
-        const int row = 16 + static_cast<int>(corner.y);
+        const int column = 30 + static_cast<int>(corner.x);
+        const int row = 15 + static_cast<int>(corner.y);
         EXPECT_EQ(steady.At(column, row + 6), (Color{1, 0, 0, 1})) << "at offset " << offset;
+        EXPECT_EQ(steady.At(column + 29, row + 6), (Color{1, 0, 0, 1})) << "at offset " << offset;
         EXPECT_EQ(steady.At(column + 15, row), (Color{0, 1, 0, 1})) << "at offset " << offset;
+        EXPECT_EQ(steady.At(column + 8, row + 11), (Color{0, 1, 0, 1})) << "at offset " << offset;
+        EXPECT_EQ(steady.At(column + 22, row + 4), (Color{0, 0, 1, 1})) << "at offset " << offset;
+        EXPECT_EQ(steady.At(column - 8, row + 2), (Color{0, 0, 0, 1})) << "at offset " << offset;
     }
 }
 
@@ -444,6 +461,45 @@ TEST_F(DrawTest, AFlipbooksNextPageIsReadAheadAtTheSizeThatItsPresentOneIsDrawnA
     book.GetNode().SetScale(1);
     EXPECT_EQ(Picture(), "..rg../..bw..");
     EXPECT_EQ(*thirdReads, 2) << "and at no other";
+}
+
+// Four pictures are read ahead at once. Another waits until one of them is done, and then the oldest of those
+// that no frame has wanted yet makes room.
+TEST_F(DrawTest, APageReadAheadThatIsNotWantedMakesRoomOnceItIsDone) {
+    Node& top = Build("");
+    std::vector<SpriteRenderer*> books;
+    std::vector<Sprite> nexts;
+    std::vector<std::shared_ptr<int>> reads;
+    for (int i = 0; i < 5; ++i) {
+        Node& node = top.AddChild("Book");
+        node.SetLocalPosition({-20.0f + 10.0f * static_cast<float>(i), 0});
+        node.SetScale(0.25f);
+        books.push_back(&node.Add<SpriteRenderer>());
+        books.back()->sprite = Quarters({20, 20});
+        reads.push_back(std::make_shared<int>(0));
+        nexts.push_back(Quarters({20, 20}, {}, reads.back()));
+    }
+    const auto readsSoFar = [&] {
+        std::vector<int> counts;
+        for (const auto& count : reads) counts.push_back(*count);
+        return counts;
+    };
+    const auto drawFollowing = [&] {
+        for (int i = 0; i < 5; ++i) PicturesAhead::Instance().Follow(books[i]->sprite, nexts[i]);
+        TakeScreenshot();
+        world.Step();
+    };
+    drawFollowing();
+    EXPECT_EQ(readsSoFar(), (std::vector{1, 1, 1, 1, 0})) << "the fifth waits, since none was done";
+    drawFollowing();
+    EXPECT_EQ(readsSoFar(), (std::vector{1, 1, 1, 1, 1}));
+
+    // Those wanted in a frame are taken before another is read ahead in it.
+    const Sprite after = Quarters({20, 20});
+    for (int i = 0; i < 5; ++i) books[i]->sprite = nexts[i];
+    PicturesAhead::Instance().Follow(nexts[0], after);
+    TakeScreenshot();
+    EXPECT_EQ(readsSoFar(), (std::vector{2, 1, 1, 1, 1})) << "only the first had made room";
 }
 
 TEST_F(DrawTest, ACanvasCoversItsCameraAtNoLessThanTheDesignSize) {

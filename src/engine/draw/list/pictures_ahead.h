@@ -13,8 +13,8 @@ class Node;
 // Pictures that are soon to be drawn at sizes that cannot be foreseen, as an effect's are while it grows
 // and shrinks, or that take over from others at a moment's notice, as an obstacle's next level does. The
 // renderer makes them at every size in its next frame, which a loading cover can hide, so that none has to
-// be decoded in the middle of a blast. And the pages that flipbooks turn to next, which it reads beside the
-// frames. Without a renderer they are never made.
+// be decoded in the middle of a blast. It also reads, beside the frames, the pages that flipbooks turn to
+// next. Without a renderer they are never made.
 class PicturesAhead {
 public:
     static PicturesAhead& Instance();

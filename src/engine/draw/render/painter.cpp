@@ -354,6 +354,7 @@ Painter::Coverage::Square Painter::Coverage::SquaresOf(const SDL_Rect& box) cons
     const int y0 = box.y / kSquareSide;
     const int x1 = (box.x + box.w - 1) / kSquareSide;
     const int y1 = (box.y + box.h - 1) / kSquareSide;
+    if ((x1 - x0 + 1) * (y1 - y0 + 1) > kMostSquaresRead) return Square::Mixed;
     const Square first = _squares[static_cast<std::size_t>(y0) * _squareCount.x + x0];
     for (int y = y0; y <= y1 && first != Square::Mixed; ++y) {
         for (int x = x0; x <= x1; ++x) {

@@ -38,7 +38,7 @@ private:
         std::size_t quad = 0;
         SDL_Rect clip{};
     };
-    // Which pixels of the mask are wholly clear and which wholly opaque, as summed areas.
+    // Which pixels of the mask are wholly clear and which wholly opaque, as summed areas and by squares.
     class Coverage {
     public:
         // Reads the present render target, which is the mask.
@@ -56,15 +56,17 @@ private:
         // Of a square of the mask's pixels.
         enum class Square : std::uint8_t { Mixed, Clear, Opaque };
         static constexpr int kSquareSide = 8;
-        // Of all the squares that the box touches, if they are all of one kind; Mixed otherwise. The box lies
-        // within the mask, and is not empty.
+        // A larger box is read from the tables, which take 8 reads whatever its size.
+        static constexpr int kMostSquaresRead = 64;
+        // Of all the squares that the box touches, if they are all of one kind and not too many; Mixed
+        // otherwise. The box lies within the mask, and is not empty.
         Square SquaresOf(const SDL_Rect& box) const;
 
         glm::ivec2 _size{};
         std::vector<int> _clear;
         std::vector<int> _opaque;
-        // Most boxes lie wholly on one side of the mask's edge, which its squares tell from memory that the
-        // cache holds; the tables are some megabytes, and reading their corners was most of the time.
+        // Most boxes lie wholly on one side of the mask's edge. The squares, a byte for 64 pixels, stay in
+        // the cache and tell those apart; the tables are megabytes.
         glm::ivec2 _squareCount{};
         std::vector<Square> _squares;
     };

@@ -140,10 +140,11 @@ void Textures::Prepare(const DrawList& list) {
             _pictureOfQuad[quad] = picture;
         }
     }
-    ReadAhead(PicturesAhead::Instance().TakeFollowing());
     _quietFrames = _wanted.empty() && !_hasNewGlyphs ? std::min(_quietFrames + 1, kQuietFramesForSpare) : 0;
     _hasNewGlyphs = false;
     LoadWanted();
+    // Once this frame has taken what it wanted, so that what is left over has not been wanted yet.
+    ReadAhead(PicturesAhead::Instance().TakeFollowing());
     FreeOldest();
     // Making a texture as large as a glyph page is slow, and the frame that fills a page is mostly one that
     // opens a window full of text; so the next page's is made ahead, once the screen has been still for a
@@ -253,8 +254,8 @@ void Textures::ReadAhead(const std::vector<PicturesAhead::Following>& following)
             };
             if (std::ranges::any_of(_readings, isIt)) continue;
             if (_readings.size() >= kMostReadings) {
-                // A flipbook that was sent to another frame leaves what it asked for unwanted; the oldest
-                // that is done makes room, and letting it go waits for nothing.
+                // A flipbook that was sent to another frame leaves what it asked for unwanted. The oldest
+                // reading that is done makes room, and letting it go waits for nothing.
                 const auto done =
                     std::ranges::find_if(_readings, [](const Reading& one) { return one.task.IsDone(); });
                 if (done == _readings.end()) continue;

@@ -29,6 +29,17 @@ constexpr float kFrame = 1.0f / 16;
 class Animation : public testing::Test {
 protected:
     static Node& Make(std::string_view source) { return Template::Parse(source, "test.tpl").Instantiate(); }
+    // Two animations of two frames: "icon" plays first, and hands over to "fx" at its end.
+    static Node& MakeMascot() {
+        Node& node = Make(R"(
+Mascot:
+  + Image
+  + SpriteAnimation _targetFPS=10 _sprImages=[kit/icon_up kit/fx_dot kit/icon_down kit/fx_star]
+)");
+        SpriteAnimation* const animation = node.Get<SpriteAnimation>().Get();
+        animation->PlayAnimation("icon", [animation] { animation->PlayAnimation("fx"); });
+        return node;
+    }
     void Step(int frames = 1) {
         while (frames-- > 0) world.Step(kFrame);
     }
@@ -230,13 +241,7 @@ TEST_F(Animation, ASpinnerFollowsScaledTime) {
 }
 
 TEST_F(Animation, FramesDropTheirSpareTimeAndTheWrapCanStartAnotherAnimation) {
-    Node& node = Make(R"(
-Mascot:
-  + Image
-  + SpriteAnimation _targetFPS=10 _sprImages=[kit/icon_up kit/fx_dot kit/icon_down kit/fx_star]
-)");
-    SpriteAnimation& animation = *node.Get<SpriteAnimation>();
-    animation.PlayAnimation("icon", [&] { animation.PlayAnimation("fx"); });
+    const Node& node = MakeMascot();
     std::vector<std::string> shown;
     for (int i = 0; i < 5; ++i) {
         Step(2);
@@ -246,13 +251,7 @@ Mascot:
 }
 
 TEST_F(Animation, FramesAskForTheOneThatTheyShowNextAlsoAcrossTheWrap) {
-    Node& node = Make(R"(
-Mascot:
-  + Image
-  + SpriteAnimation _targetFPS=10 _sprImages=[kit/icon_up kit/fx_dot kit/icon_down kit/fx_star]
-)");
-    SpriteAnimation& animation = *node.Get<SpriteAnimation>();
-    animation.PlayAnimation("icon", [&] { animation.PlayAnimation("fx"); });
+    MakeMascot();
     const auto pageOf = [](const char* name) { return Sprite::Find(fmt::format("kit/{}", name)).Page(); };
     // What each step asks for, as "shown>next", once a frame has been shown.
     std::vector<std::string> asked;

@@ -249,10 +249,7 @@ void Textures::ReadAhead(const std::vector<PicturesAhead::Following>& following)
             const std::optional<Picture>& picture = present->second.byHalvings.at(halvings);
             if (!picture || picture->lastUse != _now) continue;
             if (made != _pictures.end() && made->second.byHalvings.at(halvings)) continue;
-            const auto isIt = [&](const Reading& reading) {
-                return reading.halvings == halvings && reading.page.lock() == next;
-            };
-            if (std::ranges::any_of(_readings, isIt)) continue;
+            if (ReadingOf(*next, halvings) != _readings.end()) continue;
             if (_readings.size() >= kMostReadings) {
                 // A flipbook that was sent to another frame leaves what it asked for unwanted. The oldest
                 // reading that is done makes room, and letting it go waits for nothing.
@@ -268,10 +265,14 @@ void Textures::ReadAhead(const std::vector<PicturesAhead::Following>& following)
     }
 }
 
-std::optional<Textures::Reading> Textures::TakeReading(const Wanted& wanted) {
-    const auto reading = std::ranges::find_if(_readings, [&](const Reading& one) {
-        return one.halvings == wanted.halvings && one.page.lock().get() == wanted.page;
+std::vector<Textures::Reading>::iterator Textures::ReadingOf(const AtlasPage& page, int halvings) {
+    return std::ranges::find_if(_readings, [&](const Reading& one) {
+        return one.halvings == halvings && one.page.lock().get() == &page;
     });
+}
+
+std::optional<Textures::Reading> Textures::TakeReading(const Wanted& wanted) {
+    const auto reading = ReadingOf(*wanted.page, wanted.halvings);
     if (reading == _readings.end()) return std::nullopt;
     Reading taken = std::move(*reading);
     _readings.erase(reading);

@@ -83,6 +83,8 @@ private:
     void FreeOldest();
     Picture& Use(const std::shared_ptr<const AtlasPage>& page, int halvings);
     void ReadAhead(const std::vector<PicturesAhead::Following>& following);
+    // Of that page at that size, or the end.
+    std::vector<Reading>::iterator ReadingOf(const AtlasPage& page, int halvings);
     // The reading of it, which it takes from those kept; or none.
     std::optional<Reading> TakeReading(const Wanted& wanted);
     void LoadWanted();

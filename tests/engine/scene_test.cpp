@@ -266,6 +266,45 @@ TEST(HelperThreads, ShareEachLoopSoThatEveryIndexIsDoneOnce) {
     EXPECT_EQ(done, 3);
 }
 
+TEST(HelperThreads, RousedTheyTakeTheNextLoopsAndStillStop) {
+    std::vector<std::atomic<int>> calls(64);
+    std::set<std::thread::id> threads;
+    std::mutex mutex;
+    {
+        HelperThreads helpers(3);
+        // Roused while asleep, while looking for a loop, twice before one, and with no loop after it.
+        int loops = 0;
+        for (const auto pause : {1000, 0, 1000, 100, 0, 1000}) {
+            ++loops;
+            std::this_thread::sleep_for(std::chrono::microseconds(pause));
+            helpers.Rouse();
+            if (pause == 100) helpers.Rouse();
+            helpers.ForEachBeside(
+                calls.size(),
+                [&](std::size_t i) {
+                    ++calls.at(i);
+                    const std::lock_guard lock(mutex);
+                    threads.insert(std::this_thread::get_id());
+                },
+                // The calling thread takes nothing until every index has been taken, or a while has passed.
+                [&] {
+                    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+                    while (calls.back() < loops && std::chrono::steady_clock::now() < until)
+                        std::this_thread::yield();
+                });
+        }
+        helpers.Rouse();
+    }
+    for (const std::atomic<int>& call : calls) EXPECT_EQ(call, 6);
+    EXPECT_FALSE(threads.contains(std::this_thread::get_id()));
+
+    HelperThreads none(0);
+    none.Rouse();
+    int done = 0;
+    none.ForEach(3, [&](std::size_t) { ++done; });
+    EXPECT_EQ(done, 3);
+}
+
 TEST(HelperThreads, AFailureIsThrownOnceEveryCallThatBeganHasReturned) {
     HelperThreads helpers(3);
     for (const std::size_t failing : {0u, 7u, 499u}) {

@@ -30,6 +30,7 @@ struct HelperThreads::Shared {
     std::size_t count = 0;
     std::atomic<std::uint64_t> loop = 0;  // changed under the mutex
     int invited = 0;                      // how many helpers may join the present loop
+    std::uint64_t rousings = 0;           // changed under the mutex
     std::atomic<int> working = 0;  // helpers that have joined it and not yet left; changed under the mutex
     std::atomic<std::size_t> next = 0;
     std::exception_ptr failure;  // the loop's first
@@ -48,9 +49,13 @@ struct HelperThreads::Shared {
 
     void Serve(const std::stop_token& stop) {
         std::uint64_t seen = 0;
+        std::uint64_t roused = 0;
+        bool wakesOthers = false;
         std::unique_lock lock(mutex);
         while (true) {
             lock.unlock();
+            // The caller wakes one, which wakes the rest: each wake costs the thread that gives it.
+            if (std::exchange(wakesOthers, false)) wakes.notify_all();
             const auto until = std::chrono::steady_clock::now() + kLookForLoops;
             while (loop == seen && !stop.stop_requested() && std::chrono::steady_clock::now() < until)
                 std::this_thread::yield();
@@ -60,7 +65,11 @@ struct HelperThreads::Shared {
                 seen = loop;
                 continue;
             }
-            if (!wakes.wait(lock, stop, [&] { return loop != seen && invited > 0; })) return;
+            const auto isAsked = [&] { return loop != seen && invited > 0; };
+            if (!wakes.wait(lock, stop, [&] { return isAsked() || rousings != roused; })) return;
+            wakesOthers = rousings != roused;
+            roused = rousings;
+            if (!isAsked()) continue;
             seen = loop;
             --invited;
             ++working;
@@ -108,6 +117,15 @@ void HelperThreads::ForEach(std::size_t count, const std::function<void(std::siz
 void HelperThreads::ForEachBeside(std::size_t count, const std::function<void(std::size_t)>& work,
                                   const std::function<void()>& beside) {
     Run(count, work, static_cast<int>(std::min<std::size_t>(Count(), count)), &beside);
+}
+
+void HelperThreads::Rouse() {
+    if (Count() == 0) return;
+    {
+        const std::lock_guard lock(_shared->mutex);
+        ++_shared->rousings;
+    }
+    _shared->wakes.notify_one();
 }
 
 void HelperThreads::Run(std::size_t count, const std::function<void(std::size_t)>& work, int helpers,

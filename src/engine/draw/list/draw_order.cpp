@@ -120,6 +120,8 @@ Rect Placement::ScreenClip(const Affine& worldToScreen) const {
 std::span<const DrawOrder::Pass> DrawOrder::Collect() {
     _passes.clear();
 
+    // The helpers wake while this thread walks down to where the tree is shared out.
+    if (_helpers && _lastDrawableCount >= kManyDrawables) _helpers->Rouse();
     const Views& views = Views::Instance();
     views.FitCanvases();
     _partCount = 0;

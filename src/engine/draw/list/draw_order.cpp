@@ -121,7 +121,7 @@ std::span<const DrawOrder::Pass> DrawOrder::Collect() {
     _passes.clear();
 
     // The helpers wake while this thread walks down to where the tree is shared out.
-    if (_helpers && _lastDrawableCount >= kManyDrawables) _helpers->Rouse();
+    if (_helpers && _wasShared) _helpers->Rouse();
     const Views& views = Views::Instance();
     views.FitCanvases();
     _partCount = 0;
@@ -136,6 +136,7 @@ std::span<const DrawOrder::Pass> DrawOrder::Collect() {
             CallGuarded([&] { Visit(*part.subtree, part.placement, &part); });
         });
     }
+    _wasShared = !shared.empty();
     _lastDrawableCount = 0;
     for (const Part& part : Parts()) _lastDrawableCount += part.drawables.size();
     for (const Camera* camera : views.CamerasInOrder()) _passes.push_back(MakePass(camera));

@@ -107,6 +107,7 @@ private:
     std::vector<Part> _parts;  // kept, with what they hold, so that their memory is reused
     std::size_t _partCount = 0;
     std::size_t _lastDrawableCount = 0;
+    bool _wasShared = false;  // the last walk
     std::vector<Pass> _passes;
     // Remembered for each type, because a cast that fails compares the names of types, and then on each
     // component, which saves the look-up.

@@ -267,35 +267,42 @@ TEST(HelperThreads, ShareEachLoopSoThatEveryIndexIsDoneOnce) {
 }
 
 TEST(HelperThreads, RousedTheyTakeTheNextLoopsAndStillStop) {
-    std::vector<std::atomic<int>> calls(64);
+    constexpr int kHelpers = 3;
+    std::vector<std::atomic<int>> calls(kHelpers);
     std::set<std::thread::id> threads;
     std::mutex mutex;
     {
-        HelperThreads helpers(3);
-        // Roused while asleep, while looking for a loop, twice before one, and with no loop after it.
-        int loops = 0;
-        for (const auto pause : {1000, 0, 1000, 100, 0, 1000}) {
-            ++loops;
+        HelperThreads helpers(kHelpers);
+        // Roused while asleep, while looking for a loop, twice while asleep, and with no loop after it.
+        for (const auto pause : {1000, 0, 2000, 100, 0, 1000}) {
             std::this_thread::sleep_for(std::chrono::microseconds(pause));
             helpers.Rouse();
-            if (pause == 100) helpers.Rouse();
+            if (pause == 2000) helpers.Rouse();
+            std::atomic<int> begun = 0;
+            // Each call waits for the others to begin, so each helper takes one, and a helper that missed the
+            // loop leaves its index to the calling thread.
+            const auto waitForAll = [&] {
+                const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+                while (begun < kHelpers && std::chrono::steady_clock::now() < until)
+                    std::this_thread::yield();
+            };
             helpers.ForEachBeside(
                 calls.size(),
                 [&](std::size_t i) {
+                    ++begun;
                     ++calls.at(i);
-                    const std::lock_guard lock(mutex);
-                    threads.insert(std::this_thread::get_id());
+                    {
+                        const std::lock_guard lock(mutex);
+                        threads.insert(std::this_thread::get_id());
+                    }
+                    waitForAll();
                 },
-                // The calling thread takes nothing until every index has been taken, or a while has passed.
-                [&] {
-                    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-                    while (calls.back() < loops && std::chrono::steady_clock::now() < until)
-                        std::this_thread::yield();
-                });
+                waitForAll);
         }
         helpers.Rouse();
     }
     for (const std::atomic<int>& call : calls) EXPECT_EQ(call, 6);
+    EXPECT_EQ(threads.size(), std::size_t{kHelpers});
     EXPECT_FALSE(threads.contains(std::this_thread::get_id()));
 
     HelperThreads none(0);

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <exception>
 #include <mutex>
 #include <thread>
@@ -30,10 +31,10 @@ struct HelperThreads::Shared {
     std::size_t count = 0;
     std::atomic<std::uint64_t> loop = 0;  // changed under the mutex
     int invited = 0;                      // how many helpers may join the present loop
-    std::uint64_t rousings = 0;           // changed under the mutex
     std::atomic<int> working = 0;  // helpers that have joined it and not yet left; changed under the mutex
     std::atomic<std::size_t> next = 0;
     std::exception_ptr failure;  // the loop's first
+    std::uint64_t rousings = 0;  // calls of Rouse; read and changed under the mutex
     std::vector<std::jthread> threads;
 
     // A failure ends the loop for everyone: what has not begun is left.
@@ -54,7 +55,7 @@ struct HelperThreads::Shared {
         std::unique_lock lock(mutex);
         while (true) {
             lock.unlock();
-            // The caller wakes one, which wakes the rest: each wake costs the thread that gives it.
+            // Passed on, since each wake costs the thread that gives it.
             if (std::exchange(wakesOthers, false)) wakes.notify_all();
             const auto until = std::chrono::steady_clock::now() + kLookForLoops;
             while (loop == seen && !stop.stop_requested() && std::chrono::steady_clock::now() < until)
@@ -67,7 +68,8 @@ struct HelperThreads::Shared {
             }
             const auto isAsked = [&] { return loop != seen && invited > 0; };
             if (!wakes.wait(lock, stop, [&] { return isAsked() || rousings != roused; })) return;
-            wakesOthers = rousings != roused;
+            // A loop wakes them all; Rouse wakes only one, which wakes the rest.
+            wakesOthers = !isAsked() && rousings != roused;
             roused = rousings;
             if (!isAsked()) continue;
             seen = loop;

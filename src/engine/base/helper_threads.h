@@ -32,8 +32,9 @@ public:
     void ForEachBeside(std::size_t count, const std::function<void(std::size_t)>& work,
                        const std::function<void()>& beside);
 
-    // Wakes the helpers to look for a loop, which takes tens of microseconds for one that slept: a caller
-    // that will share work soon, and has other work first, calls this before that.
+    // Wakes the helpers to look for a loop, which takes tens of microseconds for one that slept. They look
+    // for a fraction of a millisecond, so a caller that will share work within that, and has other work
+    // first, calls this before that.
     void Rouse();
 
 private:

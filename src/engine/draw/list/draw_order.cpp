@@ -136,7 +136,7 @@ std::span<const DrawOrder::Pass> DrawOrder::Collect() {
             CallGuarded([&] { Visit(*part.subtree, part.placement, &part); });
         });
     }
-    _wasShared = !shared.empty();
+    _wasShared = shared.size() > 1;
     _lastDrawableCount = 0;
     for (const Part& part : Parts()) _lastDrawableCount += part.drawables.size();
     for (const Camera* camera : views.CamerasInOrder()) _passes.push_back(MakePass(camera));

@@ -5,6 +5,7 @@
 #include "core/game/developer_access.h"
 #include "core/ui/screens/input_manager.h"
 #include "engine/resources/resources.h"
+#include "engine/text/fonts.h"
 #include "home/house/housing_manager.h"
 #include "platform/service_settings.h"
 #include "server/host.h"
@@ -50,6 +51,7 @@ Game::Game(GameOptions options) : _lock(options.platform.dataFolder), _world(std
     StartHostIfNoneIsNamed(_world, options.platform.dataFolder);
     InstallServices(_world);
     _world.Provide<Furnishing>(std::make_unique<HouseFurnishing>());
+    _fontFilesRead = WorkerTask(&Fonts::ReadFilesAhead);
 
     DeveloperAccess::Instance().isOffered = options.offersDeveloperTools;
     InputManager::Instance();

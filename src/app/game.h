@@ -2,6 +2,7 @@
 
 #include "app/data_folder_lock.h"
 #include "engine/base/build_info.h"
+#include "engine/scene/worker_task.h"
 #include "engine/scene/world.h"
 #include "platform/platform.h"
 
@@ -26,6 +27,7 @@ public:
 private:
     DataFolderLock _lock;
     World _world;
+    WorkerTask _fontFilesRead;
 };
 
 }  // namespace gh

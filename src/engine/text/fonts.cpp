@@ -1,7 +1,9 @@
 #include "engine/text/fonts.h"
 
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
 #include <hb.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -112,6 +114,20 @@ void Font::Open() {
 }
 
 Fonts::Fonts() : _fonts(std::begin(kSources), std::end(kSources)) {}
+
+void Fonts::ReadFilesAhead() {
+    for (auto source = std::begin(kSources); source != std::end(kSources); ++source) {
+        const bool isRead = std::any_of(std::begin(kSources), source, [&](const FontSource& earlier) {
+            return std::string_view(earlier.file) == source->file;
+        });
+        if (isRead) continue;
+        // One that is not there is found through fontconfig when it is first asked about, and read then.
+        const int file = open(source->file, O_RDONLY | O_CLOEXEC);
+        if (file < 0) continue;
+        posix_fadvise(file, 0, 0, POSIX_FADV_WILLNEED);
+        close(file);
+    }
+}
 
 std::string_view Fonts::BaseLanguage() const {
     return std::string_view(language).substr(0, language.find('-'));

@@ -51,7 +51,7 @@ Game::Game(GameOptions options) : _lock(options.platform.dataFolder), _world(std
     StartHostIfNoneIsNamed(_world, options.platform.dataFolder);
     InstallServices(_world);
     _world.Provide<Furnishing>(std::make_unique<HouseFurnishing>());
-    _fontFilesRead = WorkerTask(&Fonts::ReadFilesAhead);
+    _fontReading = WorkerTask(&Fonts::ReadFilesAhead);
 
     DeveloperAccess::Instance().isOffered = options.offersDeveloperTools;
     InputManager::Instance();

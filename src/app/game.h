@@ -27,7 +27,7 @@ public:
 private:
     DataFolderLock _lock;
     World _world;
-    WorkerTask _fontFilesRead;
+    WorkerTask _fontReading;
 };
 
 }  // namespace gh

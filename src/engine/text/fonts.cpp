@@ -117,15 +117,15 @@ Fonts::Fonts() : _fonts(std::begin(kSources), std::end(kSources)) {}
 
 void Fonts::ReadFilesAhead() {
     for (auto source = std::begin(kSources); source != std::end(kSources); ++source) {
-        const bool isRead = std::any_of(std::begin(kSources), source, [&](const FontSource& earlier) {
-            return std::string_view(earlier.file) == source->file;
-        });
-        if (isRead) continue;
+        const bool isAsked = std::ranges::any_of(
+            std::begin(kSources), source,
+            [&](const FontSource& earlier) { return std::string_view(earlier.file) == source->file; });
+        if (isAsked) continue;
         // One that is not there is found through fontconfig when it is first asked about, and read then.
-        const int file = open(source->file, O_RDONLY | O_CLOEXEC);
-        if (file < 0) continue;
-        posix_fadvise(file, 0, 0, POSIX_FADV_WILLNEED);
-        close(file);
+        const int descriptor = ::open(source->file, O_RDONLY | O_CLOEXEC);
+        if (descriptor < 0) continue;
+        posix_fadvise(descriptor, 0, 0, POSIX_FADV_WILLNEED);
+        ::close(descriptor);
     }
 }
 

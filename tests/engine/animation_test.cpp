@@ -252,21 +252,20 @@ TEST_F(Animation, FramesDropTheirSpareTimeAndTheWrapCanStartAnotherAnimation) {
 
 TEST_F(Animation, FramesAskForTheOneThatTheyShowNextAlsoAcrossTheWrap) {
     MakeMascot();
-    const auto pageOf = [](const char* name) { return Sprite::Find(fmt::format("kit/{}", name)).Page(); };
+    const auto nameOf = [](const std::shared_ptr<const AtlasPage>& page) {
+        std::string names;
+        for (const char* name : {"icon_up", "icon_down", "fx_dot", "fx_star"}) {
+            if (page == Sprite::Find(fmt::format("kit/{}", name)).Page()) names += name;
+        }
+        return names;
+    };
     // What each step asks for, as "shown>next", once a frame has been shown.
     std::vector<std::string> asked;
     for (int i = 0; i < 10; ++i) {
         Step(1);
         std::string step;
-        for (const auto& [present, next] : PicturesAhead::Instance().TakeFollowing()) {
-            for (const char* name : {"icon_up", "icon_down", "fx_dot", "fx_star"}) {
-                if (present == pageOf(name)) step += name;
-            }
-            step += '>';
-            for (const char* name : {"icon_up", "icon_down", "fx_dot", "fx_star"}) {
-                if (next == pageOf(name)) step += name;
-            }
-        }
+        for (const auto& [present, next] : PicturesAhead::Instance().TakeFollowing())
+            step += nameOf(present) + '>' + nameOf(next);
         if (!step.empty() || !asked.empty()) asked.push_back(step);
     }
     EXPECT_THAT(asked, ElementsAre("icon_up>icon_down", "", "icon_down>fx_dot", "", "fx_dot>fx_star", "",

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <mutex>
 #include <set>
 #include <stdexcept>
@@ -31,6 +32,12 @@ void Note(std::string line) {
 
 std::vector<std::string> TakeNotes() {
     return std::exchange(World::Current().State<Trace>().lines, {});
+}
+
+// For another thread, a while at most: a test that finds it not done then fails on what it checks.
+void YieldUntil(const std::function<bool()>& isDone) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!isDone() && std::chrono::steady_clock::now() < until) std::this_thread::yield();
 }
 
 class Witness : public Component {
@@ -281,11 +288,7 @@ TEST(HelperThreads, RousedTheyTakeTheNextLoopsAndStillStop) {
             std::atomic<int> begun = 0;
             // Each call waits for the others to begin, so each helper takes one, and a helper that missed the
             // loop leaves its index to the calling thread.
-            const auto waitForAll = [&] {
-                const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-                while (begun < kHelpers && std::chrono::steady_clock::now() < until)
-                    std::this_thread::yield();
-            };
+            const auto waitForAll = [&] { YieldUntil([&] { return begun >= kHelpers; }); };
             helpers.ForEachBeside(
                 calls.size(),
                 [&](std::size_t i) {
@@ -352,9 +355,7 @@ TEST(HelperThreads, DoTheLoopWhileTheCallingThreadIsBusyBesideIt) {
                 [&] {
                     besideThread = std::this_thread::get_id();
                     // With helpers, the loop is theirs until this returns.
-                    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-                    while (threads == &helpers && done < count && std::chrono::steady_clock::now() < until)
-                        std::this_thread::yield();
+                    if (threads == &helpers) YieldUntil([&] { return done >= count; });
                     doneBeforeBeside = done;
                 });
             EXPECT_EQ(besideThread, std::this_thread::get_id());

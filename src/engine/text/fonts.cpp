@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <optional>
 
@@ -124,7 +125,11 @@ void Fonts::ReadFilesAhead() {
         // One that is not there is found through fontconfig when it is first asked about, and read then.
         const int descriptor = ::open(source->file, O_RDONLY | O_CLOEXEC);
         if (descriptor < 0) continue;
-        posix_fadvise(descriptor, 0, 0, POSIX_FADV_WILLNEED);
+        // Read through rather than advised: the system reads only the first megabytes of a file it is told
+        // will be needed.
+        std::array<char, 1 << 16> buffer;
+        while (::read(descriptor, buffer.data(), buffer.size()) > 0) {
+        }
         ::close(descriptor);
     }
 }

@@ -3,10 +3,10 @@
 #include <fcntl.h>
 #include <fontconfig/fontconfig.h>
 #include <hb.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <filesystem>
 #include <optional>
 
@@ -125,10 +125,14 @@ void Fonts::ReadFilesAhead() {
         // One that is not there is found through fontconfig when it is first asked about, and read then.
         const int descriptor = ::open(source->file, O_RDONLY | O_CLOEXEC);
         if (descriptor < 0) continue;
-        // Read through rather than advised: the system reads only the first megabytes of a file it is told
-        // will be needed.
-        std::array<char, 1 << 16> buffer;
-        while (::read(descriptor, buffer.data(), buffer.size()) > 0) {
+        // A megabyte at a time: told of a whole file, the system reads only its first megabytes. Read through
+        // instead, a file is kept in large pieces, and each is mapped whole into the game's memory wherever a
+        // face touches it.
+        constexpr off_t kStep = off_t{1} << 20;
+        struct stat status {};
+        if (::fstat(descriptor, &status) == 0) {
+            for (off_t offset = 0; offset < status.st_size; offset += kStep)
+                posix_fadvise(descriptor, offset, kStep, POSIX_FADV_WILLNEED);
         }
         ::close(descriptor);
     }

@@ -51,10 +51,10 @@ public:
     Font* Covering(std::u32string_view text);
     // The language without its script or region: "zh" of "zh-Hant".
     std::string_view BaseLanguage() const;
-    // Reads the fonts' files through, so that the system holds them in its file cache and the first text in a
-    // script does not wait for the disk: a face opened cold reads its tables a page at a time, and the East
-    // Asian one is 20 MB. It reads only the table of files, touching neither a Font nor the world, so a
-    // worker may call it.
+    // Asks the system to read the fonts' files into its file cache, so that the first text in a script does
+    // not wait for the disk: a face opened cold reads its tables a page at a time, and the East Asian one is
+    // 20 MB. It reads only the table of files, touching neither a Font nor the world, so a worker may call
+    // it.
     static void ReadFilesAhead();
 
     std::string language = "en";

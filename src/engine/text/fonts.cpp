@@ -125,10 +125,10 @@ void Fonts::ReadFilesAhead() {
         // One that is not there is found through fontconfig when it is first asked about, and read then.
         const int descriptor = ::open(source->file, O_RDONLY | O_CLOEXEC);
         if (descriptor < 0) continue;
-        // A megabyte at a time: told of a whole file, the system reads only its first megabytes. Read through
-        // instead, a file is kept in large pieces, and each is mapped whole into the game's memory wherever a
-        // face touches it.
-        constexpr off_t kStep = off_t{1} << 20;
+        // A piece at a time, no larger than the usual read-ahead window: told of more at once, the system
+        // reads only as far as its window. Read through instead, a file is kept in large pieces, and each is
+        // mapped whole into the game's memory wherever a face touches it.
+        constexpr off_t kStep = off_t{128} << 10;
         struct stat status {};
         if (::fstat(descriptor, &status) == 0) {
             for (off_t offset = 0; offset < status.st_size; offset += kStep)

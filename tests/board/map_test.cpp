@@ -78,6 +78,23 @@ TEST_F(Board, ASecondLoadReusesEverything) {
     EXPECT_EQ(Pools().idle, out);
 }
 
+TEST_F(Board, AnObjectTakenAfterABigBombKeepsNothingOfIt) {
+    Load("map: r*");
+    QelGO& bomb = *Cell(0, 0).Jewel();
+    bomb.SetBigBomb();
+    ASSERT_TRUE(bomb.IsHitAble());
+    harness.Unload();
+    auto& pool = ObjectPoolManager::Instance().ObjectPoolQelGO();
+    std::vector<Ref<QelGO>> taken;
+    while (taken.size() < 100 && (taken.empty() || taken.back().Get() != &bomb))
+        taken.push_back(pool.GetObject());
+    ASSERT_EQ(taken.back().Get(), &bomb);
+    EXPECT_EQ(bomb.Type(), QelGOType::None);
+    EXPECT_FALSE(bomb.IsBigBomb());
+    EXPECT_FALSE(bomb.IsHitAble());
+    for (const Ref<QelGO>& object : taken) pool.Dispose(object);
+}
+
 TEST(BoardPools, OutliveTheSceneOfARunningTurn) {
     CoreWorld run;
     run.SetResource("Templates/Scenes/bare.tpl", "Bare:\n");

@@ -205,7 +205,7 @@ TEST_F(StagePopups, ALossEndsTheStreakAndARetryPlaysTheStageAgain) {
     game->Run("key return");
     EXPECT_THAT(Popups(), ElementsAre("PopupRetry")) << "the buttons wait for the gauge";
     game->UntilSettled();
-    EXPECT_THAT(game->Texts(), IsSupersetOf({"Level 36", "Level failed", "0/5"}));
+    EXPECT_THAT(game->Texts(), IsSupersetOf({"Level 36", "Goal", "0/5"}));
     EXPECT_TRUE(IsShown("Panel/Paper/Goals/Goal0/Met"));
     EXPECT_TRUE(IsShown("Panel/Paper/Goals/Goal1/Failed"));
     EXPECT_EQ(Player().InGameWinStreakNum(), 0);

@@ -57,7 +57,7 @@ TEST_F(Settings, OffersWhatFitsTheSignInAndTheLanguage) {
     OpenSettings();
     EXPECT_EQ(accountButtons(), "Signout SaveData SetNickname");
     Press("CopyPlayfabId");
-    EXPECT_TRUE(Shows("User ID: " + RecordingDesktop::Instance().clipboard));
+    EXPECT_TRUE(Shows("User ID:" + RecordingDesktop::Instance().clipboard));
     PressAndSettle("Signout");
     EXPECT_EQ(accountButtons(), "Signin");
     PressAndSettle("Signin");

@@ -1,5 +1,6 @@
 #include "app/startup/initializer.h"
 
+#include "core/constants/constant_data.h"
 #include "core/constants/deployment.h"
 #include "core/game/game_manager.h"
 #include "core/profile/player_info.h"
@@ -21,7 +22,6 @@ namespace gh {
 namespace {
 
 constexpr int kSecondsPerDay = 24 * 60 * 60;
-constexpr float kLogoSeconds = 2;
 
 // Takes the server's time, and counts each UTC day on which the game is played.
 void OnServerTime(const std::string& body) {
@@ -115,7 +115,7 @@ void Initializer::ShowTerms() {
 }
 
 Routine Initializer::LeaveRoutine() {
-    co_await Seconds(kLogoSeconds);
+    co_await Seconds(ConstantData::LOGO_CHANGE_TIME);
     co_await Until(UmpManager::IsConsentFinish);
     const auto loadTitle = [] { World::Current().LoadScene("TitleScene"); };
     MoreManager& promotion = MoreManager::Instance();

@@ -67,7 +67,8 @@ void QelGO::Init() {
     _cell = nullptr;
     _type = QelGOType::None;
     _level = 0;
-    _isInvincible = _isRunningTimeMove = false;
+    _isInvincible = _isRunningTimeMove = _isSecondBomb = _isBigBomb = false;
+    _info = {};
     _hintSpriteRenderer->GetNode().SetActive(false);
     SetCameraLayer(0);
     QelObjectInterface::Init();

@@ -53,7 +53,6 @@ enum class TEXT_TYPE {
     CAREER_TITLE = 58,
     IN_GAME_MOVE_END = 60,
     IN_GAME_OVER = 61,
-    IN_GAME_FAIL = 62,
     IN_GAME_RETRY = 63,
     RANK_MY_REWARD = 65,
     START = 66,

@@ -80,9 +80,13 @@ TEST_F(Dialogs, AForcedUpdateKeepsTheStreakAndLeadsOnlyToTheStoreOrOut) {
     EXPECT_THAT(RecordingDesktop::Instance().opened,
                 ElementsAre(std::string("https://store.example/") + ConstantData::APPLICATION_ID));
 
+    // Other games would lead on to the main screen, past the update.
+    Game().IsForceUpdateRequire = true;
     Ui().OnBackKey();
+    GetWorld().StepFrames(1);
     EXPECT_THAT(Ui().PopupNames(), ElementsAre("PopupAlert", "PopupQuitApplication"));
-    PressInFooter("PopupQuitApplication", "MoreButtons/Quit");
+    EXPECT_FALSE(InPopups("PopupQuitApplication/Panel/Footer/MoreButtons").IsActiveInTree());
+    PressInFooter("PopupQuitApplication", "NormalButtons/Quit");
     EXPECT_TRUE(GetWorld().IsQuitting());
 }
 

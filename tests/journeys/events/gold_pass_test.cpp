@@ -54,6 +54,17 @@ TEST_F(GoldPass, KeysBecomeTiersAndTheListRollsOn) {
     EXPECT_FALSE(game->CanClick("GetSpecReward"));
 }
 
+// As after a cloud merge that brought the keys but not the tiers that they make.
+TEST_F(GoldPass, KeysShownAlreadyInFullStillRollTheListOnOnce) {
+    Player().SetGoldPassKeyCount(2);
+    Player().SetGoldPassDisplayKeyCount(2);
+    OpenWithKeys(1);
+    UntilUnblocked();
+    EXPECT_EQ(Player().GoldPassIndex(), 1);
+    const auto scroll = At(list).Get<GoldpassScroll>();
+    EXPECT_NEAR(static_cast<float>(scroll->currentIndex()) * 120 + At(list).AnchoredPosition().y, 120, 1);
+}
+
 TEST_F(GoldPass, BuyingItOpensTheSpecialColumn) {
     OpenWithKeys(2);
     UntilUnblocked();

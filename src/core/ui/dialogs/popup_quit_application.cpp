@@ -1,5 +1,6 @@
 #include "core/ui/dialogs/popup_quit_application.h"
 
+#include "core/game/game_manager.h"
 #include "core/ui/screens/more_games.h"
 #include "engine/scene/world.h"
 #include "engine/template/declaration.h"
@@ -15,9 +16,11 @@ void PopupQuitApplication::Declare(Declaration<PopupQuitApplication>& d) {
 }
 GH_COMPONENT(PopupQuitApplication);
 
+// Over a forced update it offers no other games: their scene goes on to the main screen, past the update.
 void PopupQuitApplication::OnStarted() {
-    _goMoreButtonSet->SetActive(true);
-    _goNormalButtonSet->SetActive(false);
+    const bool isUpdateForced = GameManager::Instance().IsForceUpdateRequire;
+    _goMoreButtonSet->SetActive(!isUpdateForced);
+    _goNormalButtonSet->SetActive(isUpdateForced);
 }
 
 void PopupQuitApplication::QuitApplication() {

@@ -47,6 +47,9 @@ public:
     CellIndex GetCellIndex(Vec2 worldPoint) const;
     // The latest press began a touch on the board, whatever came of it.
     bool IsPressOnBoard() const { return _isPressOnBoard; }
+    // Whether the pointer's release now ends a touch on the cell where it began, which the board takes. The
+    // pointer's handlers run before the board reads the pointer, so this tells them what it will do.
+    bool IsReleaseOnTouchedCell() const;
 
     // --- Tutorials (tutorial/steps.cpp)
 

@@ -82,6 +82,11 @@ void QelStageManager::OnTouchDown(CellIndex index) {
     _isPressOnBoard = true;
 }
 
+bool QelStageManager::IsReleaseOnTouchedCell() const {
+    if (_state != PlayState::Idle || UIManager::Instance().IsEnabledPopup()) return false;
+    return _touchIndex != CellIndex::None && CellUnderPointer() == _touchIndex;
+}
+
 void QelStageManager::OnTouchUp(CellIndex index) {
     if (Allows({index, CellIndex::Zero})) StartTurn(index, CellIndex::Zero);
 }

@@ -8,10 +8,10 @@
 #include "core/save/rijndael.h"
 #include "core/save/save_document.h"
 #include "core/save/save_file.h"
-#include "core/save/save_writer.h"
 #include "core/texts/xml_localization.h"
 #include "core/ui/screens/ui_manager.h"
 #include "engine/audio/audio_player.h"
+#include "platform/device/save_writer.h"
 #include "tests/core/core_world.h"
 #include "tests/core/failing_calls.h"
 

@@ -19,26 +19,34 @@ protected:
     void Select(ITEM_TYPE item) { game->Click(fmt::format("Item{}/Button", ToInt(item))); }
 };
 
+// A refused press keeps the item; a drag that it refuses, or one that ends off the board, puts it back.
 TEST_F(StageItems, EachDoesItsWorkForOneItemAndNoMove) {
     const struct {
         ITEM_TYPE item;
         const char* name;
         std::vector<const char*> refused;
+        std::vector<const char*> putBack;
         const char* use;
         int reds;
     } kCases[] = {
-        {ITEM_HAMMER, "Hammer", {"cell 3 1", "swap 0 0 right"}, "cell 0 3", 1},
-        {ITEM_CROSS_LINE, "Brush", {"cell 3 1"}, "cell 0 0", 4},
+        {ITEM_HAMMER, "Hammer", {"cell 3 1"}, {"swap 0 0 right"}, "cell 0 3", 1},
+        {ITEM_CROSS_LINE, "Brush", {"cell 3 1"}, {"swap 0 0 down"}, "cell 0 0", 4},
         {ITEM_GLOVE,
          "Glove",
-         {"cell 2 1", "swap 0 0 left", "swap 4 0 right", "swap 2 1 right"},
+         {"cell 2 1"},
+         {"swap 0 0 left", "swap 4 0 right", "swap 2 1 right"},
          "swap 2 1 down",
          3},
-        {ITEM_COLOR, "Wand", {"cell 1 2"}, "cell 2 1", 6},
+        {ITEM_COLOR, "Wand", {"cell 1 2"}, {}, "cell 2 1", 6},
     };
     for (const auto& test : kCases) {
         SCOPED_TRACE(test.name);
         EnterWithItems();
+        for (const char* command : test.putBack) {
+            Select(test.item);
+            game->Run(command);
+            EXPECT_EQ(Manager().ItemType, ITEM_NONE) << command;
+        }
         Select(test.item);
         for (const char* command : test.refused) {
             game->Run(command);

@@ -9,6 +9,7 @@
 #include "platform/device/device.h"
 #include "platform/device/files.h"
 #include "platform/device/preferences.h"
+#include "platform/device/save_writer.h"
 #include "platform/faults.h"
 #include "platform/outside/asset_packs.h"
 #include "platform/outside/backend.h"
@@ -67,11 +68,15 @@ protected:
 TEST_F(DesktopTest, PreferencesOutlastTheRunAndAFailedWrite) {
     The<Preferences>().SetInt("number", -7);
     The<Preferences>().SetString("text", "여우\n");
+    world->State<SaveWriter>().Flush();
     fs::create_directory(data.Path() / "preferences.json.new");
     {
         const LogCapture log;
         The<Preferences>().SetInt("number", 8);
+        world->State<SaveWriter>().Flush();
         EXPECT_EQ(log.Errors().size(), 1);
+        // The writer tries once more as the run ends.
+        world.reset();
     }
     Restart();
     EXPECT_EQ(The<Preferences>().GetInt("number"), -7);

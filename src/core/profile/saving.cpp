@@ -3,11 +3,11 @@
 #include "core/profile/player_info.h"
 #include "core/save/save_document.h"
 #include "core/save/save_file.h"
-#include "core/save/save_writer.h"
 #include "core/texts/xml_localization.h"
 #include "core/ui/sound/sound_manager.h"
 #include "engine/base/numbers.h"
 #include "platform/device/device.h"
+#include "platform/device/save_writer.h"
 
 namespace gh {
 namespace {

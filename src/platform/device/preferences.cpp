@@ -2,9 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/base/log.h"
 #include "engine/base/numbers.h"
+#include "engine/scene/world.h"
 #include "platform/device/files.h"
+#include "platform/device/save_writer.h"
 
 namespace gh {
 
@@ -36,10 +37,10 @@ void Preferences::Remove(std::string_view key) {
     if (_values.erase(std::string(key)) > 0) Save();
 }
 
+// On the writer's thread, since waiting for a busy disk would hold up the frame for as long.
 void Preferences::Save() const {
-    const std::string text =
-        nlohmann::json(_values).dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
-    if (!ReplaceFile(_file, text)) LogError("cannot write {}", _file.string());
+    std::string text = nlohmann::json(_values).dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+    World::Current().State<SaveWriter>().Write(_file, std::move(text), Durability::Disk);
 }
 
 }  // namespace gh

@@ -7,7 +7,7 @@
 
 namespace gh {
 
-// Small values that outlast the run. Each change rewrites the file atomically.
+// Small values that outlast the run. Each change rewrites the file atomically, on the world's SaveWriter.
 // Reach it with World::Service<Preferences>().
 class Preferences {
 public:

@@ -83,8 +83,10 @@ void ItemCancelArea::OnPointerDown(const PointerEvent&) {
     if (_isOnPress) _screen->CancelItem();
 }
 
+// A release that the board does not take puts the item back: one beside the touched cell, one off the board,
+// and one after a drag that the item refused.
 void ItemCancelArea::OnPointerUp(const PointerEvent&) {
-    if (!_isOnPress && !QelStageManager::Instance().IsPressOnBoard()) _screen->CancelItem();
+    if (!_isOnPress && !QelStageManager::Instance().IsReleaseOnTouchedCell()) _screen->CancelItem();
 }
 
 }  // namespace gh

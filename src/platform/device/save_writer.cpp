@@ -1,4 +1,4 @@
-#include "core/save/save_writer.h"
+#include "platform/device/save_writer.h"
 
 #include "engine/base/log.h"
 

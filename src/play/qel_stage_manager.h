@@ -47,8 +47,8 @@ public:
     CellIndex GetCellIndex(Vec2 worldPoint) const;
     // The latest press began a touch on the board, whatever came of it.
     bool IsPressOnBoard() const { return _isPressOnBoard; }
-    // Whether the pointer's release now ends a touch on the cell where it began, which the board takes. The
-    // pointer's handlers run before the board reads the pointer, so this tells them what it will do.
+    // Whether the pointer's release now ends a touch on the cell where it began. The pointer's handlers run
+    // before the board reads the pointer, so this tells them what the board will make of it.
     bool IsReleaseOnTouchedCell() const;
 
     // --- Tutorials (tutorial/steps.cpp)

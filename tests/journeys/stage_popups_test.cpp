@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/constants/constant_data.h"
+#include "engine/text/text.h"
 #include "play/popups/rules/stage_rewards.h"
 #include "play/qel_stage_manager.h"
 #include "server/host.h"
@@ -205,7 +206,10 @@ TEST_F(StagePopups, ALossEndsTheStreakAndARetryPlaysTheStageAgain) {
     game->Run("key return");
     EXPECT_THAT(Popups(), ElementsAre("PopupRetry")) << "the buttons wait for the gauge";
     game->UntilSettled();
-    EXPECT_THAT(game->Texts(), IsSupersetOf({"Level 36", "Goal", "0/5"}));
+    EXPECT_THAT(game->Texts(), IsSupersetOf({"Level 36", "0/5"}));
+    EXPECT_EQ(
+        game->GetWorld().FindNode("PopupRetry")->Find("Panel/Paper/FailHeading")->Get<Text>()->GetText(),
+        "Goal");
     EXPECT_TRUE(IsShown("Panel/Paper/Goals/Goal0/Met"));
     EXPECT_TRUE(IsShown("Panel/Paper/Goals/Goal1/Failed"));
     EXPECT_EQ(Player().InGameWinStreakNum(), 0);

@@ -82,6 +82,12 @@ TEST_F(DesktopTest, PreferencesOutlastTheRunAndAFailedWrite) {
     EXPECT_EQ(The<Preferences>().GetInt("number"), -7);
     EXPECT_EQ(The<Preferences>().GetString("text"), "여우\n");
 
+    // One still waiting for the writer as the run ends.
+    fs::remove(data.Path() / "preferences.json.new");
+    The<Preferences>().SetInt("number", 9);
+    Restart();
+    EXPECT_EQ(The<Preferences>().GetInt("number"), 9);
+
     data.Write("preferences.json", "{\"number\": ");
     Restart();
     EXPECT_EQ(The<Preferences>().GetInt("number", 3), 3);

@@ -155,9 +155,9 @@ Routine PopupGoldPass::ShowGageIncreace() {
         const int goal = KeysToPass(tier);
         const int from = player.GoldPassDisplayKeyCount();
         const int to = std::min(player.GoldPassKeyCount(), goal);
-        // The first pass always takes its second, also when the keys shown already fill the gauge, so
-        // that the list is laid out at the tier shown before any is gained.
-        if (from < to || !hasGainedTier) {
+        // The first pass takes its second also when the keys shown already fill the gauge, so that the list
+        // is laid out at the tier shown before any is gained.
+        if (from < to || (from == to && !hasGainedTier)) {
             SoundManager::PlaySound(_soundGageUp);
             co_await OverOneSecond([&](float share) {
                 const double keys = std::lerp(double(from), double(to), share);

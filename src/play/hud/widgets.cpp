@@ -83,8 +83,8 @@ void ItemCancelArea::OnPointerDown(const PointerEvent&) {
     if (_isOnPress) _screen->CancelItem();
 }
 
-// A release that the board does not take puts the item back: one beside the touched cell, one off the board,
-// and one after a drag that the item refused.
+// The item goes back unless the release ends on the cell where the touch began, as after a drag or a press
+// off the board.
 void ItemCancelArea::OnPointerUp(const PointerEvent&) {
     if (!_isOnPress && !QelStageManager::Instance().IsReleaseOnTouchedCell()) _screen->CancelItem();
 }

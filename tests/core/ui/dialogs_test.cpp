@@ -80,7 +80,11 @@ TEST_F(Dialogs, AForcedUpdateKeepsTheStreakAndLeadsOnlyToTheStoreOrOut) {
     EXPECT_THAT(RecordingDesktop::Instance().opened,
                 ElementsAre(std::string("https://store.example/") + ConstantData::APPLICATION_ID));
 
-    // Other games would lead on to the main screen, past the update.
+    // Other games would lead on to the main screen, past the update, also from a quit popup shown before.
+    Ui().OnBackKey();
+    GetWorld().StepFrames(1);
+    EXPECT_TRUE(InPopups("PopupQuitApplication/Panel/Footer/MoreButtons").IsActiveInTree());
+    Ui().OnBackKey();
     Game().IsForceUpdateRequire = true;
     Ui().OnBackKey();
     GetWorld().StepFrames(1);

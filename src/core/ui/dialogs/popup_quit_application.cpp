@@ -17,7 +17,8 @@ void PopupQuitApplication::Declare(Declaration<PopupQuitApplication>& d) {
 GH_COMPONENT(PopupQuitApplication);
 
 // Over a forced update it offers no other games: their scene goes on to the main screen, past the update.
-void PopupQuitApplication::OnStarted() {
+// Asked at every showing, since the popup is kept and an update may be forced after it was first shown.
+void PopupQuitApplication::SetExtraValue(int /*extra1*/, int /*extra2*/) {
     const bool isUpdateForced = GameManager::Instance().IsForceUpdateRequire;
     _goMoreButtonSet->SetActive(!isUpdateForced);
     _goNormalButtonSet->SetActive(isUpdateForced);

@@ -8,12 +8,11 @@ class PopupQuitApplication final : public UIScreen {
 public:
     static void Declare(Declaration<PopupQuitApplication>& d);
 
+    void SetExtraValue(int extra1, int extra2) override;
     void QuitApplication();
     void ShowMoreGame();
 
 private:
-    void OnStarted() override;
-
     Ref<Node> _goMoreButtonSet;
     Ref<Node> _goNormalButtonSet;
 };

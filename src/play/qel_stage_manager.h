@@ -91,6 +91,9 @@ private:
 
     // touch.cpp
     void TouchFunc();
+    // Touches are read only while the stage waits for a move and no popup is open.
+    bool TakesTouches() const;
+    bool IsTouchedCell(CellIndex cell) const { return cell != CellIndex::None && cell == _touchIndex; }
     CellIndex CellUnderPointer() const;
     void OnTouchDown(CellIndex index);
     void OnTouchUp(CellIndex index);

@@ -28,14 +28,14 @@ void QelStageManager::TouchFunc() {
         EndTouch();
         _isPressOnBoard = false;
     }
-    if (_state != PlayState::Idle || UIManager::Instance().IsEnabledPopup()) return EndTouch();
+    if (!TakesTouches()) return EndTouch();
 
     const CellIndex cell = CellUnderPointer();
     if (input.WasPointerPressed()) {
         if (cell != CellIndex::None) OnTouchDown(cell);
     } else if (input.WasPointerReleased()) {
         if (IsTuto() && CurrentStep()->EndsAtRelease()) NextTutorialStep();
-        if (cell != CellIndex::None && cell == _touchIndex) OnTouchUp(cell);
+        if (IsTouchedCell(cell)) OnTouchUp(cell);
         EndTouch();
     } else if (!input.IsPointerHeld()) {
         EndTouch();
@@ -44,6 +44,10 @@ void QelStageManager::TouchFunc() {
         const bool isNeighbour = (cell - _touchIndex).GetFourDirectionIndex() >= 0;
         if (ItemType == ITEM_TYPE::ITEM_NONE || isNeighbour) OnTouchExit(_touchIndex);
     }
+}
+
+bool QelStageManager::TakesTouches() const {
+    return _state == PlayState::Idle && !UIManager::Instance().IsEnabledPopup();
 }
 
 CellIndex QelStageManager::CellUnderPointer() const {
@@ -83,8 +87,7 @@ void QelStageManager::OnTouchDown(CellIndex index) {
 }
 
 bool QelStageManager::IsReleaseOnTouchedCell() const {
-    if (_state != PlayState::Idle || UIManager::Instance().IsEnabledPopup()) return false;
-    return _touchIndex != CellIndex::None && CellUnderPointer() == _touchIndex;
+    return TakesTouches() && IsTouchedCell(CellUnderPointer());
 }
 
 void QelStageManager::OnTouchUp(CellIndex index) {

@@ -132,7 +132,6 @@ int PopupRetry::InitStart(int level) {
 
 void PopupRetry::InitRetry() {
     SoundManager::PlaySound(_soundFail);
-    _mainText.at(kRetry)->Get<Text>()->SetText(XmlLocalization::GetValue(TEXT_TYPE::MISSION_GOAL));
     if (const QelStage* stage = FindStage()) {
         ShowMissions(stage->StageInformation().Missions, stage->IsMissionClear());
     }

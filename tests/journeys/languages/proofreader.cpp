@@ -53,7 +53,6 @@ const std::pair<std::string_view, std::vector<int>> kLaterTexts[] = {
     {"/Question", {395}},
     {"/Notice/Panel/Paper/Message", Ids(2200, 2205)},
     {"/StartHeading", {77, 78}},
-    {"/FailHeading", {67}},
 };
 
 // As the game would write it, with values as long as they usually get.

@@ -15,7 +15,7 @@ PopupRetry: use=Play/Popups/Frame height=690 y=-22
     Fen: use=Play/Popups/Fen pose=idle_01_a
     Paper:
       StartHeading: use=Kit/Label anchor=top pos=0,-46 size=460,48
-      FailHeading: use=Kit/Label anchor=top pos=0,-46 size=460,48
+      FailHeading: use=Kit/Label text=67 anchor=top pos=0,-46 size=460,48
       StartWell: use=Kit/Inset anchor=top pos=0,-152 size=530,150
       FailWell: use=Kit/Inset anchor=top pos=0,-152 size=530,150
         + Image color=#ffeef4

@@ -403,6 +403,50 @@ TEST_F(DrawTest, PicturesThatAreNoLongerShownDoNotPileUp) {
     EXPECT_EQ(world.State<Renderer>().Statistics().pictureBytes, 4u << 20) << "a new scene empties the sheet";
 }
 
+TEST_F(DrawTest, LargePicturesLoadedInOneFrameEachShowTheirOwn) {
+    Resize({900, 330});
+    Node& top = Build("");
+    struct Case {
+        glm::ivec2 page;
+        Vec2 drawn;
+        float x;  // of its middle
+        Color colour;
+    };
+    // Too large for the sheet, each gets a texture of its own. The last is halved, its odd sides rounding up.
+    const Case cases[] = {{{330, 330}, {330, 330}, -285, {1, 0, 0, 1}},
+                          {{330, 330}, {330, 330}, 45, {0, 1, 0, 1}},
+                          {{721, 601}, {240, 200}, 330, {0, 0, 1, 1}}};
+    for (const Case& c : cases) {
+        // White on the left, and its colour on the right.
+        Screenshot picture{c.page.x, c.page.y, {}};
+        for (int y = 0; y < c.page.y; ++y) {
+            for (int x = 0; x < c.page.x; ++x) {
+                const Color pixel = x < c.page.x / 2 ? Color{1, 1, 1, 1} : c.colour;
+                for (const float channel : {pixel.r, pixel.g, pixel.b, pixel.a})
+                    picture.rgba.push_back(static_cast<std::uint8_t>(channel * 255));
+            }
+        }
+        const std::string name = fmt::format("large{}", c.x);
+        picture.Save(folder.Path() / (name + ".png"));
+        const auto read = [png = ReadWholeFile(folder.Path() / (name + ".png"))] { return png; };
+        Node& node = top.AddChild(name);
+        node.SetLocalPosition({c.x, 0});
+        node.Add<SpriteRenderer>().sprite = Sprite(std::make_shared<SpriteData>(
+            SpriteData{.sourceRect = {{}, c.drawn},
+                       .uv = {{0, 0}, {1, 1}},
+                       .page = std::make_shared<AtlasPage>(AtlasPage{name, c.page.x, c.page.y, read})}));
+    }
+    const Screenshot shot = TakeScreenshot();
+    for (const Case& c : cases) {
+        const int middle = static_cast<int>(c.x) + 450;
+        const int quarter = static_cast<int>(c.drawn.x / 4);
+        EXPECT_EQ(shot.At(middle - quarter, 165), (Color{1, 1, 1, 1})) << c.x;
+        EXPECT_EQ(shot.At(middle + quarter, 165), c.colour) << c.x;
+    }
+    EXPECT_EQ(world.State<Renderer>().Statistics().pictureBytes,
+              std::size_t{4} * (2 * 330 * 330 + 361 * 301));
+}
+
 TEST_F(DrawTest, PicturesAskedForAheadAreMadeAtEverySizeThoughNotShown) {
     Node& top = Build("");
     Node& spare = top.AddChild("Spare");

@@ -364,6 +364,33 @@ TEST(HelperThreads, DoTheLoopWhileTheCallingThreadIsBusyBesideIt) {
         }
     }
 
+    // So many helpers at most take part; with none, the calling thread makes every call once beside returns.
+    // The calls last long enough for any helper that was asked to join in.
+    for (const int most : {0, 1}) {
+        std::set<std::thread::id> threads;
+        std::mutex mutex;
+        std::atomic<std::size_t> done = 0;
+        std::size_t doneBeforeBeside = 0;
+        helpers.ForEachBeside(
+            40,
+            [&](std::size_t) {
+                {
+                    const std::lock_guard lock(mutex);
+                    threads.insert(std::this_thread::get_id());
+                }
+                std::this_thread::sleep_for(std::chrono::microseconds(100));
+                ++done;
+            },
+            [&] {
+                if (most > 0) YieldUntil([&] { return done >= 40; });
+                doneBeforeBeside = done;
+            },
+            most);
+        EXPECT_EQ(doneBeforeBeside, most > 0 ? 40u : 0u);
+        EXPECT_EQ(threads.size(), 1u) << most;
+        EXPECT_EQ(threads.contains(std::this_thread::get_id()), most == 0);
+    }
+
     // Beside's failure comes after the loop's, and neither stops the other.
     for (HelperThreads* threads : {&helpers, &none}) {
         std::atomic<int> done = 0;

@@ -117,8 +117,9 @@ void HelperThreads::ForEach(std::size_t count, const std::function<void(std::siz
 }
 
 void HelperThreads::ForEachBeside(std::size_t count, const std::function<void(std::size_t)>& work,
-                                  const std::function<void()>& beside) {
-    Run(count, work, static_cast<int>(std::min<std::size_t>(Count(), count)), &beside);
+                                  const std::function<void()>& beside, int mostHelpers) {
+    Run(count, work, static_cast<int>(std::min<std::size_t>(std::clamp(mostHelpers, 0, Count()), count)),
+        &beside);
 }
 
 void HelperThreads::Rouse() {

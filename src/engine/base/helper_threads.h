@@ -26,11 +26,16 @@ public:
     void ForEach(std::size_t count, const std::function<void(std::size_t)>& work) {
         ForEach(count, work, Count());
     }
-    // As ForEach with every helper, but the calling thread first calls `beside` while the helpers begin,
-    // and then joins them. A failure of `beside` is thrown once the loop has ended, unless the loop failed
-    // too: then the loop's is thrown.
+    // As ForEach, but the calling thread first calls `beside` while the helpers begin, and then joins them;
+    // since it is busy at first, up to `count` helpers may take part, where ForEach takes `count - 1`. A
+    // failure of `beside` is thrown once the loop has ended, unless the loop failed too: then the loop's is
+    // thrown.
     void ForEachBeside(std::size_t count, const std::function<void(std::size_t)>& work,
-                       const std::function<void()>& beside);
+                       const std::function<void()>& beside, int mostHelpers);
+    void ForEachBeside(std::size_t count, const std::function<void(std::size_t)>& work,
+                       const std::function<void()>& beside) {
+        ForEachBeside(count, work, beside, Count());
+    }
 
     // Wakes the helpers to look for a loop, which takes tens of microseconds for one that slept. They look
     // for a fraction of a millisecond, so a caller that will share work within that, and has other work

@@ -25,6 +25,9 @@ constexpr int kMostPixelsOnSheet = 320 * 320;
 constexpr std::size_t kOwnBytesKept = 32 << 20;
 // Linear filtering is at its sharpest at two texels to a pixel, and sparkles well above that.
 constexpr float kMostTexelsToAPixel = 2.3f;
+// A frame makes the textures of its large pictures while they decode only when they come to this or less
+// (8 MB).
+constexpr std::int64_t kMostPixelsMadeBeside = 2 << 20;
 // Less than this is decoded sooner than a thread is started.
 constexpr int kPixelsWorthAThread = 1 << 17;
 // Fewer are placed on the calling thread alone.
@@ -50,6 +53,13 @@ SdlHandle<SDL_Texture> CreateTexture(SDL_Renderer& renderer, glm::ivec2 size) {
 void Write(SDL_Texture* texture, glm::ivec2 corner, glm::ivec2 size, const void* rgba) {
     const SDL_Rect place{corner.x, corner.y, size.x, size.y};
     SDL_UpdateTexture(texture, &place, rgba, size.x * 4);
+}
+
+// As Pixels::Of makes it.
+glm::ivec2 SizeAt(const AtlasPage& page, int halvings) {
+    glm::ivec2 size{page.width, page.height};
+    for (int i = 0; i < halvings; ++i) size = size / 2 + size % 2;
+    return size;
 }
 
 // By the side that is shrunk the least, so that a squashed picture stays sharp along the other.
@@ -296,29 +306,54 @@ void Textures::LoadWanted() {
         }
     }
     std::vector<Pixels> decoded(wanted.size());
-    std::int64_t sharable = 0;
-    for (std::size_t i = 1; i < unread.size(); ++i) sharable += pixelsOf(wanted[unread[i]]);
     const auto decode = [&](std::size_t i) {
         const Wanted& one = wanted[unread[i]];
         decoded[unread[i]] = Pixels::Of(*one.page, one.halvings);
     };
-    if (_helpers) {
-        const std::int64_t helpers =
-            std::min<std::int64_t>(sharable / kPixelsWorthAThread, _helpers->Count());
-        _helpers->ForEach(unread.size(), decode, static_cast<int>(helpers));
-    } else {
+    // A picture too large for the sheet gets a texture of its own, which the driver clears as it makes it: in
+    // software, that takes a third as long as decoding the picture or more. So the calling thread makes those
+    // while the helpers decode, and then joins them; but they are then held beside all the decoded pixels,
+    // so not in a frame that has many, such as a scene's first.
+    const auto sizeOf = [](const Wanted& one) { return SizeAt(*one.page, one.halvings); };
+    const auto pixelsAt = [&](const Wanted& one) { return std::int64_t{sizeOf(one).x} * sizeOf(one).y; };
+    const auto isOwn = [&](const Wanted& one) { return pixelsAt(one) > kMostPixelsOnSheet; };
+    std::int64_t ownPixels = 0;
+    for (const Wanted& one : wanted) {
+        if (isOwn(one)) ownPixels += std::min(pixelsAt(one), kMostPixelsMadeBeside + 1);
+    }
+    std::vector<SdlHandle<SDL_Texture>> made(wanted.size());
+    const auto make = [&] {
+        for (std::size_t i = 0; i < wanted.size(); ++i) {
+            if (isOwn(wanted[i])) made[i] = CreateTexture(_renderer, sizeOf(wanted[i]));
+        }
+    };
+    // As many as the pictures from `first` on are worth.
+    const auto helpersFor = [&](std::size_t first) {
+        std::int64_t sharable = 0;
+        for (std::size_t i = first; i < unread.size(); ++i) sharable += pixelsOf(wanted[unread[i]]);
+        return static_cast<int>(std::min<std::int64_t>(sharable / kPixelsWorthAThread, _helpers->Count()));
+    };
+    if (!_helpers) {
         for (std::size_t i = 0; i < unread.size(); ++i) decode(i);
+    } else if (ownPixels > 0 && ownPixels <= kMostPixelsMadeBeside) {
+        _helpers->ForEachBeside(unread.size(), decode, make, helpersFor(0));
+    } else {
+        _helpers->ForEach(unread.size(), decode, helpersFor(1));
     }
     for (auto& [i, reading] : read) {
         reading.task.Wait();
         decoded[i] = reading.task.Failure().empty() ? std::move(*reading.pixels)
                                                     : Pixels::Of(*wanted[i].page, wanted[i].halvings);
     }
-    for (std::size_t i = 0; i < wanted.size(); ++i) Upload(wanted[i], std::exchange(decoded[i], {}));
+    for (std::size_t i = 0; i < wanted.size(); ++i)
+        Upload(wanted[i], std::exchange(decoded[i], {}), std::move(made[i]));
 }
 
-void Textures::Upload(const Wanted& wanted, const Pixels& pixels) {
+void Textures::Upload(const Wanted& wanted, const Pixels& pixels, SdlHandle<SDL_Texture> made) {
     if (pixels.rgba.empty()) return;
+    glm::ivec2 madeSize{};
+    if (made && SDL_QueryTexture(made.get(), nullptr, nullptr, &madeSize.x, &madeSize.y) != 0) made.reset();
+    if (madeSize != pixels.size) made.reset();
     if (!_sheet) _sheet = std::make_unique<Sheet>(_renderer);
     Picture& picture = *wanted.picture;
     // Less than the pixels' size where an odd side was halved.
@@ -327,7 +362,7 @@ void Textures::Upload(const Wanted& wanted, const Pixels& pixels) {
     if (const std::optional<glm::ivec2> corner = _sheet->Add(pixels)) {
         picture.texture = _sheet->Texture();
         picture.uv = {Vec2(*corner) / Vec2(kSheetSize), extent / Vec2(kSheetSize)};
-    } else if ((picture.own = CreateTexture(_renderer, pixels.size))) {
+    } else if ((picture.own = made ? std::move(made) : CreateTexture(_renderer, pixels.size))) {
         picture.texture = picture.own.get();
         picture.uv = {{}, extent / Vec2(pixels.size)};
         picture.ownBytes = pixels.rgba.size();

@@ -90,7 +90,8 @@ private:
     void LoadWanted();
     // Calls `work` for every quad of the frame, sharing them out among the helpers when they are many.
     void ForQuads(const std::function<void(std::size_t)>& work) const;
-    void Upload(const Wanted& wanted, const Pixels& pixels);
+    // Into `made` where it is given, is of the pixels' size and the picture is not put on the sheet.
+    void Upload(const Wanted& wanted, const Pixels& pixels, SdlHandle<SDL_Texture> made);
     SDL_Texture* Of(const GlyphPage& page);
 
     SDL_Renderer& _renderer;

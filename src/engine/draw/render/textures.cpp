@@ -62,6 +62,11 @@ glm::ivec2 SizeAt(const AtlasPage& page, int halvings) {
     return size;
 }
 
+// A larger picture gets a texture of its own.
+bool FitsOnSheet(glm::ivec2 size) {
+    return std::int64_t{size.x} * size.y <= kMostPixelsOnSheet;
+}
+
 // By the side that is shrunk the least, so that a squashed picture stays sharp along the other.
 int HalvingsFor(const DrawList::Vertex* quad, const AtlasPage& page, int most) {
     const auto texelsToAPixel = [&](const DrawList::Vertex& to) {
@@ -92,7 +97,7 @@ public:
 
     // Gives its top left corner; none when it is too large, or there is no room.
     std::optional<glm::ivec2> Add(const Pixels& pixels) {
-        if (!_texture || pixels.size.x * pixels.size.y > kMostPixelsOnSheet) return std::nullopt;
+        if (!_texture || !FitsOnSheet(pixels.size)) return std::nullopt;
         stbrp_rect rect{.w = pixels.size.x + 2, .h = pixels.size.y + 2};
         if (stbrp_pack_rects(&_packer, &rect, 1) == 0) return std::nullopt;
         Write(_texture.get(), {rect.x, rect.y}, {rect.w, rect.h}, pixels.WithBorder().rgba.data());
@@ -314,17 +319,18 @@ void Textures::LoadWanted() {
     // software, that takes a third as long as decoding the picture or more. So the calling thread makes those
     // while the helpers decode, and then joins them; but they are then held beside all the decoded pixels,
     // so not in a frame that has many, such as a scene's first.
-    const auto sizeOf = [](const Wanted& one) { return SizeAt(*one.page, one.halvings); };
-    const auto pixelsAt = [&](const Wanted& one) { return std::int64_t{sizeOf(one).x} * sizeOf(one).y; };
-    const auto isOwn = [&](const Wanted& one) { return pixelsAt(one) > kMostPixelsOnSheet; };
+    std::vector<glm::ivec2> ownSizes(wanted.size());  // none for those that go on the sheet
     std::int64_t ownPixels = 0;
-    for (const Wanted& one : wanted) {
-        if (isOwn(one)) ownPixels += std::min(pixelsAt(one), kMostPixelsMadeBeside + 1);
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        const glm::ivec2 size = SizeAt(*wanted[i].page, wanted[i].halvings);
+        if (FitsOnSheet(size)) continue;
+        ownSizes[i] = size;
+        ownPixels += std::min(std::int64_t{size.x} * size.y, kMostPixelsMadeBeside + 1);
     }
     std::vector<SdlHandle<SDL_Texture>> made(wanted.size());
     const auto make = [&] {
         for (std::size_t i = 0; i < wanted.size(); ++i) {
-            if (isOwn(wanted[i])) made[i] = CreateTexture(_renderer, sizeOf(wanted[i]));
+            if (ownSizes[i] != glm::ivec2{}) made[i] = CreateTexture(_renderer, ownSizes[i]);
         }
     };
     // As many as the pictures from `first` on are worth.
@@ -352,8 +358,10 @@ void Textures::LoadWanted() {
 void Textures::Upload(const Wanted& wanted, const Pixels& pixels, SdlHandle<SDL_Texture> made) {
     if (pixels.rgba.empty()) return;
     glm::ivec2 madeSize{};
-    if (made && SDL_QueryTexture(made.get(), nullptr, nullptr, &madeSize.x, &madeSize.y) != 0) made.reset();
-    if (madeSize != pixels.size) made.reset();
+    if (made && (SDL_QueryTexture(made.get(), nullptr, nullptr, &madeSize.x, &madeSize.y) != 0 ||
+                 madeSize != pixels.size)) {
+        made.reset();
+    }
     if (!_sheet) _sheet = std::make_unique<Sheet>(_renderer);
     Picture& picture = *wanted.picture;
     // Less than the pixels' size where an odd side was halved.

@@ -47,11 +47,23 @@ protected:
             if (reads) ++*reads;
             return std::string(std::begin(kQuartersPng), std::end(kQuartersPng));
         };
-        return Sprite(std::make_shared<SpriteData>(
-            SpriteData{.sourceRect = {{}, size},
-                       .borders = borders,
-                       .uv = {{0, 0}, {1, 1}},
-                       .page = std::make_shared<AtlasPage>(AtlasPage{"quarters", 8, 8, read})}));
+        return SpriteOf(AtlasPage{"quarters", 8, 8, read}, size, borders);
+    }
+
+    // The whole of a page of its own, drawn at `size`.
+    static Sprite SpriteOf(AtlasPage page, Vec2 size, Insets borders = {}) {
+        return Sprite(
+            std::make_shared<SpriteData>(SpriteData{.sourceRect = {{}, size},
+                                                    .borders = borders,
+                                                    .uv = {{0, 0}, {1, 1}},
+                                                    .page = std::make_shared<AtlasPage>(std::move(page))}));
+    }
+
+    // Writes the picture into the folder, and gives what reads it from there.
+    std::function<std::optional<std::string>()> Saved(const std::string& name, Screenshot picture) const {
+        const std::filesystem::path file = folder.Path() / (name + ".png");
+        picture.Save(file);
+        return [png = ReadWholeFile(file)] { return png; };
     }
 
     // A letter for each square of ten pixels, with a slash between rows.
@@ -379,15 +391,11 @@ TEST_F(DrawTest, PicturesThatAreNoLongerShownDoNotPileUp) {
     SpriteRenderer& renderer = Build("").AddChild("Sprite").Add<SpriteRenderer>();
     // Small ones crowd the sheet and spill over; large ones never go on it.
     for (const int side : {320, 1024}) {
-        Screenshot white{side, side, std::vector<std::uint8_t>(std::size_t{4} * side * side, 255)};
-        white.Save(folder.Path() / "white.png");
-        const auto read = [png = ReadWholeFile(folder.Path() / "white.png")] { return png; };
+        const auto read =
+            Saved("white", {side, side, std::vector<std::uint8_t>(std::size_t{4} * side * side, 255)});
         std::vector<Sprite> kept;
         for (int bytes = 0; bytes < 64 << 20; bytes += 4 * side * side) {
-            renderer.sprite = kept.emplace_back(std::make_shared<SpriteData>(
-                SpriteData{.sourceRect = {{}, Vec2(side)},
-                           .uv = {{0, 0}, {1, 1}},
-                           .page = std::make_shared<AtlasPage>(AtlasPage{"white", side, side, read})}));
+            renderer.sprite = kept.emplace_back(SpriteOf(AtlasPage{"white", side, side, read}, Vec2(side)));
             ASSERT_EQ(Picture(), "wwwwww/wwwwww");
         }
         EXPECT_LT(world.State<Renderer>().Statistics().pictureBytes, 56u << 20);
@@ -427,14 +435,10 @@ TEST_F(DrawTest, LargePicturesLoadedInOneFrameEachShowTheirOwn) {
             }
         }
         const std::string name = fmt::format("large{}", c.x);
-        picture.Save(folder.Path() / (name + ".png"));
-        const auto read = [png = ReadWholeFile(folder.Path() / (name + ".png"))] { return png; };
         Node& node = top.AddChild(name);
         node.SetLocalPosition({c.x, 0});
-        node.Add<SpriteRenderer>().sprite = Sprite(std::make_shared<SpriteData>(
-            SpriteData{.sourceRect = {{}, c.drawn},
-                       .uv = {{0, 0}, {1, 1}},
-                       .page = std::make_shared<AtlasPage>(AtlasPage{name, c.page.x, c.page.y, read})}));
+        node.Add<SpriteRenderer>().sprite =
+            SpriteOf(AtlasPage{name, c.page.x, c.page.y, Saved(name, std::move(picture))}, c.drawn);
     }
     const Screenshot shot = TakeScreenshot();
     for (const Case& c : cases) {

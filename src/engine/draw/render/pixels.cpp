@@ -33,10 +33,15 @@ std::uint32_t Average(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::ui
     return lanes(0) | lanes(8);
 }
 
+// Odd sides round up.
+glm::ivec2 Halved(glm::ivec2 size) {
+    return (size + 1) / 2;
+}
+
 // In place: a pixel is written only after all that it is made of have been read.
 void Halve(Pixels& pixels) {
     const glm::ivec2 whole = pixels.size;
-    pixels.size = (whole + 1) / 2;
+    pixels.size = Halved(whole);
     std::uint8_t* const first = pixels.rgba.data();
     std::uint8_t* out = first;
     for (int y = 0; y < whole.y; y += 2) {
@@ -61,6 +66,12 @@ Pixels Pixels::Of(const AtlasPage& page, int halvings) {
     Premultiply(pixels.rgba);
     for (int i = 0; i < halvings; ++i) Halve(pixels);
     return pixels;
+}
+
+glm::ivec2 Pixels::SizeOf(const AtlasPage& page, int halvings) {
+    glm::ivec2 size{page.width, page.height};
+    for (int i = 0; i < halvings; ++i) size = Halved(size);
+    return size;
 }
 
 Pixels Pixels::WithBorder() const {

@@ -16,6 +16,8 @@ struct Pixels {
     // The page, halved so many times; odd sides round up. Empty when the page cannot be read.
     // Any thread may call it.
     static Pixels Of(const AtlasPage& page, int halvings);
+    // The size that Of gives, without reading the page.
+    static glm::ivec2 SizeOf(const AtlasPage& page, int halvings);
     // With the outermost pixels repeated once all round, so that filtering never reaches a neighbour.
     Pixels WithBorder() const;
 };

@@ -55,13 +55,6 @@ void Write(SDL_Texture* texture, glm::ivec2 corner, glm::ivec2 size, const void*
     SDL_UpdateTexture(texture, &place, rgba, size.x * 4);
 }
 
-// As Pixels::Of makes it.
-glm::ivec2 SizeAt(const AtlasPage& page, int halvings) {
-    glm::ivec2 size{page.width, page.height};
-    for (int i = 0; i < halvings; ++i) size = size / 2 + size % 2;
-    return size;
-}
-
 // A larger picture gets a texture of its own.
 bool FitsOnSheet(glm::ivec2 size) {
     return std::int64_t{size.x} * size.y <= kMostPixelsOnSheet;
@@ -322,7 +315,7 @@ void Textures::LoadWanted() {
     std::vector<glm::ivec2> ownSizes(wanted.size());  // none for those that go on the sheet
     std::int64_t ownPixels = 0;
     for (std::size_t i = 0; i < wanted.size(); ++i) {
-        const glm::ivec2 size = SizeAt(*wanted[i].page, wanted[i].halvings);
+        const glm::ivec2 size = Pixels::SizeOf(*wanted[i].page, wanted[i].halvings);
         if (FitsOnSheet(size)) continue;
         ownSizes[i] = size;
         ownPixels += std::min(std::int64_t{size.x} * size.y, kMostPixelsMadeBeside + 1);

@@ -1,8 +1,6 @@
 // The readers of saves, cloud records, tables, tuning and texts, each by itself. What a save gives must
 // write and read back the same, and content may fail only with a ContentError.
 
-#include <cstdlib>
-
 #include "core/save/event_texts.h"
 #include "core/save/rijndael.h"
 #include "core/save/save_document.h"
@@ -14,10 +12,6 @@
 
 namespace gh {
 namespace {
-
-void Require(bool isTrue) {
-    if (!isTrue) std::abort();
-}
 
 void FuzzEnvelopes(FuzzInput input) {
     const std::string document = input.SplicedInto("{}") + " ";

@@ -1,10 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
 namespace gh {
+
+// A fault that the fuzzer is to report, as it does a crash.
+inline void Require(bool isTrue) {
+    if (!isTrue) std::abort();
+}
 
 // A fuzzer's bytes: choices from the front, and then the rest as a text.
 class FuzzInput {

@@ -113,11 +113,12 @@ void PrintLongest(const NamedTimes& events) {
 
 void MeasurePlay(const GameOptions& options, std::string_view only) {
     LiveRun run(options);
-    ComeHome(run);
+    const NamedTimes arrival = ComeHome(run);
     double bare = 0;
     if (only != "stage") {
         bare = Compare("main screen", run, [&] { return run.Play(300); });
         PrintLongest({{"a save", Save(run)}, {"a request", Request(run)}});
+        PrintLongest(arrival);
         PrintLongest(OpenHomePopups(run));
     }
     if (only != "home") {

@@ -21,6 +21,7 @@ namespace gh {
 namespace {
 
 constexpr int kStagesWon = 40;
+constexpr int kPopupFrames = 40;
 constexpr char kBusyStage[] = R"(title combinations
 moves 30
 colours 4
@@ -53,7 +54,8 @@ NamedTimes OpenEach(LiveRun& run, std::initializer_list<Popup> popups) {
     NamedTimes times;
     UIManager& ui = UIManager::Instance();
     for (const Popup& popup : popups) {
-        times.emplace_back(popup.name, run.Play(40, [&] { ui.ShowPopup(popup.name, true, popup.extra); }));
+        times.emplace_back(popup.name,
+                           run.Play(kPopupFrames, [&] { ui.ShowPopup(popup.name, true, popup.extra); }));
         run.Play(5, [&] { ui.CloseAllPopup(); });
     }
     return times;
@@ -94,11 +96,18 @@ GameOptions SeasonedPlayer::Options() const {
             .platform = {.dataFolder = _data.Path(), .locale = "en_US", .grantsRequests = true}};
 }
 
-void ComeHome(LiveRun& run) {
+NamedTimes ComeHome(LiveRun& run) {
     run.PlayUntil([] { return World::Current().SceneName() == "MainScene"; });
     run.Play(2);
-    run.PlayUntil([] { return GameManager::Instance().IsMainLoadFinish; });
+    // They open in the frame that ends the arrival.
+    const FrameTimes arrival = run.PlayUntil([] { return GameManager::Instance().IsMainLoadFinish; });
+    FrameTimes times;
+    if (!arrival.empty()) times.push_back(arrival.back());
+    const std::size_t opened = UIManager::Instance().PopupNames().size();
+    for (const FrameTime& time : run.Play(kPopupFrames - static_cast<int>(times.size())))
+        times.push_back(time);
     run.Play(30, [] { UIManager::Instance().CloseAllPopup(); });
+    return {{fmt::format("coming home, {} popups", opened), times}};
 }
 
 NamedTimes OpenHomePopups(LiveRun& run) {

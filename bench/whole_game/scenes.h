@@ -24,9 +24,10 @@ private:
 
 using NamedTimes = std::vector<std::pair<std::string, FrameTimes>>;
 
-// From the start of the run to a main screen with nothing open on it.
-void ComeHome(LiveRun& run);
-// The first opening of each popup of the present scene.
+// From the start of the run to a main screen with nothing open on it. Gives the first opening of the popups
+// that the game opens by itself as it comes home, named by their number.
+NamedTimes ComeHome(LiveRun& run);
+// The first opening of each popup of the present scene, but the second of those that opened by themselves.
 NamedTimes OpenHomePopups(LiveRun& run);
 NamedTimes OpenStagePopups(LiveRun& run);
 FrameTimes Save(LiveRun& run);

@@ -62,10 +62,25 @@ DrawStatistics Painter::Paint(const Frame& frame) {
     const auto start = std::chrono::steady_clock::now();
     _statistics = {.quads = static_cast<int>(_textures.Quads().size()), .pictureBytes = _textures.Bytes()};
     _inSdl = {};
+    if (!_isPlainDrawingReady) ReadyPlainDrawing();
     if (!frame.Passes().front().background) Fill(kBlack);
     for (const Frame::Pass& pass : frame.Passes()) PaintPass(frame, pass);
     _statistics.choosing = std::chrono::steady_clock::now() - start - _inSdl;
     return _statistics;
+}
+
+// OpenGL makes its code for a kind of drawing when that kind is first drawn, which in software takes some
+// milliseconds. A quad of plain colour is first wanted by the dim behind the first popup, so the first frame
+// draws one, clear and under all else, to have that done while the game starts. It is not one of the
+// frame's draws.
+void Painter::ReadyPlainDrawing() {
+    constexpr int kCorners = 3;
+    const SDL_Vertex corners[kCorners]{{{0, 0}, {}, {}}, {{4, 0}, {}, {}}, {{0, 4}, {}, {}}};
+    InSdl([&] {
+        SDL_SetRenderDrawBlendMode(_renderer, PremultipliedBlend());
+        SDL_RenderGeometry(_renderer, nullptr, corners, kCorners, nullptr, 0);
+    });
+    _isPlainDrawingReady = true;
 }
 
 void Painter::InSdl(const std::function<void()>& calls) {

@@ -89,6 +89,7 @@ private:
     void PaintPieces(std::span<const Piece> pieces);
     void DrawGeometry(SDL_Texture* texture, std::size_t first, int quadCount, std::span<const int> indices);
     void Fill(Color color);
+    void ReadyPlainDrawing();
 
     SDL_Renderer* _renderer;
     Textures _textures;
@@ -102,6 +103,7 @@ private:
     SdlHandle<SDL_Texture> _layer;
     std::vector<int> _quadIndices;
     std::vector<int> _pieceIndices;
+    bool _isPlainDrawingReady = false;
     DrawStatistics _statistics;
     std::chrono::nanoseconds _inSdl{};  // of the present painting
 };

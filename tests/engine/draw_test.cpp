@@ -451,6 +451,64 @@ TEST_F(DrawTest, LargePicturesLoadedInOneFrameEachShowTheirOwn) {
               std::size_t{4} * (2 * 330 * 330 + 361 * 301));
 }
 
+TEST_F(DrawTest, ALargePictureUnderOpaqueOnesIsDrawnOnlyWhereItShows) {
+    Resize({600, 600});
+    struct Case {
+        const char* name;
+        float gap;       // between the two on top, where the one beneath shows
+        float alpha;     // of the two on top
+        int rowOfAlpha;  // of each of them, from its top, that has this alpha in its picture; none below 0
+        int covered;
+    };
+    const Case cases[] = {{"with no gap", 0, 1, -1, 1},
+                          {"with a gap", 20, 1, -1, 1},
+                          {"see-through", 0, 0.5f, -1, 0},
+                          {"with a clear row in its pictures", 0, 1, 200, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Node& top = Build("");
+        const auto add = [&](const std::string& name, glm::ivec2 size, float y, Color colour, int clearRow) {
+            Screenshot picture{size.x, size.y, {}};
+            for (int row = 0; row < size.y; ++row) {
+                for (int x = 0; x < size.x; ++x) {
+                    for (const float channel : {colour.r, colour.g, colour.b, row == clearRow ? 0.0f : 1.0f})
+                        picture.rgba.push_back(static_cast<std::uint8_t>(channel * 255));
+                }
+            }
+            Node& node = top.AddChild(name);
+            node.SetLocalPosition({0, y});
+            auto& renderer = node.Add<SpriteRenderer>();
+            renderer.sprite =
+                SpriteOf(AtlasPage{name, size.x, size.y, Saved(name, std::move(picture))}, size);
+            return &renderer;
+        };
+        // Too large for the sheet, each has a texture of its own.
+        const int height = static_cast<int>(300 - c.gap / 2);
+        add(fmt::format("under{}", c.name), {600, 600}, 0, {1, 0, 0, 1}, -1);
+        for (auto* over : {add(fmt::format("above{}", c.name), {600, height}, 300 - height / 2.0f,
+                               {0, 1, 0, 1}, c.rowOfAlpha),
+                           add(fmt::format("below{}", c.name), {600, height}, height / 2.0f - 300,
+                               {0, 0, 1, 1}, c.rowOfAlpha)}) {
+            over->color = kWhite.WithAlpha(c.alpha);
+        }
+        const Screenshot shot = TakeScreenshot();
+        EXPECT_EQ(world.State<Renderer>().Statistics().coveredQuads, c.covered);
+        if (c.alpha < 1) {
+            EXPECT_LE(std::abs(shot.At(300, 450).r - 0.5f), 0.01f) << "the one beneath shows through";
+        } else if (c.rowOfAlpha >= 0) {
+            EXPECT_EQ(shot.At(300, 599 - c.rowOfAlpha), (Color{1, 0, 0, 1})) << "through the clear row";
+        } else {
+            EXPECT_EQ(shot.At(300, 450), (Color{0, 1, 0, 1}));
+            EXPECT_EQ(shot.At(300, 150), (Color{0, 0, 1, 1}));
+        }
+        if (c.gap > 0) {
+            for (const int y : {291, 300, 308}) EXPECT_EQ(shot.At(300, y), (Color{1, 0, 0, 1})) << y;
+        }
+        top.Destroy();
+        world.Step();
+    }
+}
+
 TEST_F(DrawTest, PicturesAskedForAheadAreMadeAtEverySizeThoughNotShown) {
     Node& top = Build("");
     Node& spare = top.AddChild("Spare");

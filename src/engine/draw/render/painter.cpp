@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/common.hpp>
+#include <limits>
 
 namespace gh {
 namespace {
@@ -49,6 +50,52 @@ SDL_Rect PixelsOf(std::span<const DrawList::Vertex> quad, const SDL_Rect& clip) 
     return SDL_IntersectRect(&box, &clip, &within) ? within : SDL_Rect{};
 }
 
+// Quads smaller than this on either side are drawn even when hidden: few are, and each costs little.
+constexpr int kLeastHiddenSide = 128;
+// Beyond these, the search for a cover gives up and the quad is drawn.
+constexpr std::size_t kMostOpaqueQuads = 16;
+constexpr std::size_t kMostUncoveredPieces = 64;
+// A quad that is mostly covered is drawn only where it is not, in as many pieces as this at most.
+constexpr std::size_t kMostTrimmedPieces = 4;
+
+// What the rectangles leave of the box, each taken off what is left of it in turn; none once that is in too
+// many pieces.
+std::optional<std::vector<SDL_Rect>> Uncovered(const SDL_Rect& box, std::span<const SDL_Rect> cover) {
+    std::vector<SDL_Rect> left{box};
+    std::vector<SDL_Rect> next;
+    for (const SDL_Rect& piece : cover) {
+        next.clear();
+        for (const SDL_Rect& rect : left) {
+            SDL_Rect common{};
+            if (!SDL_IntersectRect(&rect, &piece, &common)) {
+                next.push_back(rect);
+                continue;
+            }
+            // What lies above, below, left and right of the common part.
+            const int bottom = rect.y + rect.h;
+            const int commonBottom = common.y + common.h;
+            const SDL_Rect around[] = {
+                {rect.x, rect.y, rect.w, common.y - rect.y},
+                {rect.x, commonBottom, rect.w, bottom - commonBottom},
+                {rect.x, common.y, common.x - rect.x, common.h},
+                {common.x + common.w, common.y, rect.x + rect.w - common.x - common.w, common.h}};
+            for (const SDL_Rect& part : around) {
+                if (!SDL_RectEmpty(&part)) next.push_back(part);
+            }
+        }
+        left.swap(next);
+        if (left.empty()) break;
+        if (left.size() > kMostUncoveredPieces) return {};
+    }
+    return left;
+}
+
+int AreaOf(std::span<const SDL_Rect> rects) {
+    int area = 0;
+    for (const SDL_Rect& rect : rects) area += rect.w * rect.h;
+    return area;
+}
+
 SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
     if (SDL_RectEmpty(&a)) return b;
     SDL_Rect both{};
@@ -62,6 +109,8 @@ DrawStatistics Painter::Paint(const Frame& frame) {
     const auto start = std::chrono::steady_clock::now();
     _statistics = {.quads = static_cast<int>(_textures.Quads().size()), .pictureBytes = _textures.Bytes()};
     _inSdl = {};
+    _fates.assign(_textures.Quads().size(), Fate::Drawn);
+    _trimmed.clear();
     if (!_isPlainDrawingReady) ReadyPlainDrawing();
     if (!frame.Passes().front().background) Fill(kBlack);
     for (const Frame::Pass& pass : frame.Passes()) PaintPass(frame, pass);
@@ -107,6 +156,7 @@ void Painter::PaintPass(const Frame& frame, const Frame::Pass& pass) {
     const Batches all = frame.List().Batches();
     const Batches shape = all.subspan(pass.firstMaskBatch, pass.firstBatch - pass.firstMaskBatch);
     Batches rest = all.subspan(pass.firstBatch, pass.endBatch - pass.firstBatch);
+    LeaveOutHidden(frame, rest);
     const bool isMasked =
         std::ranges::any_of(rest, [](auto& batch) { return batch.mask != MaskInteraction::None; });
     if (isMasked || !shape.empty()) KeepMask(frame, shape, isMasked);
@@ -121,6 +171,114 @@ void Painter::PaintPass(const Frame& frame, const Frame::Pass& pass) {
             PaintMasked(frame, run);
         }
     }
+}
+
+// In software every pixel drawn costs, and a large picture may lie wholly under opaque ones, as a room's
+// background does under its walls and floor: such a quad is left out. Only quads that are not masked are
+// looked at, from the last back, each against the opaque pixels of those drawn after it.
+void Painter::LeaveOutHidden(const Frame& frame, Batches batches) {
+    const float height = frame.Size().y;
+    const std::span<const DrawList::Vertex> vertices = _textures.Vertices();
+    _opaque.clear();
+    for (auto batch = batches.rbegin(); batch != batches.rend(); ++batch) {
+        if (batch->mask != MaskInteraction::None) continue;
+        const SDL_Rect clip = ClipOf(batch->clip, height);
+        if (SDL_RectEmpty(&clip)) continue;
+        for (std::size_t quad = (batch->firstVertex + batch->vertexCount) / 4;
+             quad-- > batch->firstVertex / 4;) {
+            const std::span<const DrawList::Vertex> corners = vertices.subspan(quad * 4, 4);
+            const Vec2 diagonal = glm::abs(corners[2].position - corners[0].position);
+            if (!_opaque.empty() && std::max(diagonal.x, diagonal.y) >= kLeastHiddenSide) {
+                const SDL_Rect box = PixelsOf(corners, clip);
+                if (box.w >= kLeastHiddenSide && box.h >= kLeastHiddenSide) LeaveOutCovered(quad, box);
+            }
+            if (_opaque.size() < kMostOpaqueQuads) {
+                if (const std::optional<SDL_Rect> opaque = OpaquePixelsOf(quad, clip))
+                    _opaque.push_back(*opaque);
+            }
+        }
+    }
+}
+
+void Painter::LeaveOutCovered(std::size_t quad, const SDL_Rect& box) {
+    std::optional<std::vector<SDL_Rect>> uncovered = Uncovered(box, _opaque);
+    if (!uncovered) return;
+    if (uncovered->empty()) {
+        _fates[quad] = Fate::Hidden;
+    } else if (uncovered->size() <= kMostTrimmedPieces && AreaOf(*uncovered) * 2 <= box.w * box.h) {
+        _fates[quad] = Fate::Trimmed;
+        _trimmed.push_back({quad, std::move(*uncovered)});
+    } else {
+        return;
+    }
+    ++_statistics.coveredQuads;
+}
+
+// Known only of a picture that has a texture of its own, drawn whole or in part with no turn and at no
+// colour's alpha, where the rows of it that are opaque lie.
+std::optional<SDL_Rect> Painter::OpaquePixelsOf(std::size_t quad, const SDL_Rect& clip) const {
+    const Rect opaqueUv = _textures.OpaqueUvOf(quad);
+    const auto [texture, isMissing] = _textures.Quads()[quad];
+    if (opaqueUv.size.x <= 0 || opaqueUv.size.y <= 0 || !texture || isMissing) return {};
+    const std::span<const DrawList::Vertex> corners = _textures.Vertices().subspan(quad * 4, 4);
+    Vec2 low = corners[0].position;
+    Vec2 high = low;
+    for (const DrawList::Vertex& corner : corners) {
+        if (corner.color[3] != 255) return {};
+        low = glm::min(low, corner.position);
+        high = glm::max(high, corner.position);
+    }
+    if (high.x <= low.x || high.y <= low.y) return {};
+    // Each corner at a corner of the box, no two at one, and each axis of the texture along one of the
+    // screen's.
+    unsigned boxCorners = 0;
+    for (const DrawList::Vertex& corner : corners) {
+        boxCorners |= 1u << ((corner.position.x == high.x ? 1 : 0) + (corner.position.y == high.y ? 2 : 0));
+    }
+    if (boxCorners != 0b1111) return {};
+    Vec2 uvAtLow{};
+    Vec2 uvAtHigh{};
+    for (int axis = 0; axis < 2; ++axis) {
+        std::optional<float> atLow;
+        std::optional<float> atHigh;
+        for (const DrawList::Vertex& corner : corners) {
+            const float at = corner.position[axis];
+            if (at != low[axis] && at != high[axis]) return {};
+            std::optional<float>& uv = at == low[axis] ? atLow : atHigh;
+            if (uv && *uv != corner.uv[axis]) return {};
+            uv = corner.uv[axis];
+        }
+        if (!atLow || !atHigh || *atLow == *atHigh) return {};
+        uvAtLow[axis] = *atLow;
+        uvAtHigh[axis] = *atHigh;
+    }
+    glm::ivec2 texels{};
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &texels.x, &texels.y) != 0) return {};
+    const Vec2 pixelsPerUv = (high - low) / (uvAtHigh - uvAtLow);
+    // Within the texture, filtering mixes in the texels half a texel from a pixel's middle; at its edges it
+    // repeats the edge.
+    const Vec2 halfTexel = glm::abs(pixelsPerUv) / Vec2(texels) * 0.5f;
+    glm::ivec2 first{};
+    glm::ivec2 end{};
+    for (int axis = 0; axis < 2; ++axis) {
+        const auto toPixels = [&](float uv) { return low[axis] + (uv - uvAtLow[axis]) * pixelsPerUv[axis]; };
+        const float atMin = toPixels(opaqueUv.min[axis]);
+        const float atMax = toPixels(opaqueUv.Max()[axis]);
+        const float inMin = opaqueUv.min[axis] > 0 ? halfTexel[axis] : 0;
+        const float inMax = opaqueUv.Max()[axis] < 1 ? halfTexel[axis] : 0;
+        // The texture may be drawn turned over.
+        const bool isTurned = atMin > atMax;
+        const float from = std::max(isTurned ? atMax + inMax : atMin + inMin, low[axis]);
+        const float to = std::min(isTurned ? atMin - inMin : atMax - inMax, high[axis]);
+        // Whole pixels whose middles lie within; far off, a corner would not fit an int.
+        const auto least = static_cast<float>(axis == 0 ? clip.x : clip.y);
+        const float most = least + static_cast<float>(axis == 0 ? clip.w : clip.h);
+        first[axis] = static_cast<int>(std::clamp(std::ceil(from), least, most));
+        end[axis] = static_cast<int>(std::clamp(std::floor(to), least, most));
+    }
+    const SDL_Rect opaque{first.x, first.y, end.x - first.x, end.y - first.y};
+    if (SDL_RectEmpty(&opaque)) return {};
+    return opaque;
 }
 
 // The board's shape stays the same for most of a stage, so it is painted only when it changes. Once it has
@@ -243,16 +401,21 @@ void Painter::PaintBatches(const Frame& frame, Batches batches) {
         const SDL_Rect clip = ClipOf(area, height);
         if (SDL_RectEmpty(&clip)) continue;
         SDL_RenderSetClipRect(_renderer, &clip);
-        PaintQuads(run.front().firstVertex / 4, (run.back().firstVertex + run.back().vertexCount) / 4);
+        PaintQuads(run.front().firstVertex / 4, (run.back().firstVertex + run.back().vertexCount) / 4, clip);
     }
     SDL_RenderSetClipRect(_renderer, nullptr);
 }
 
-// One draw call for each stretch of them that shares a texture.
-void Painter::PaintQuads(std::size_t first, std::size_t end) {
+// One draw call for each stretch of them that shares a texture, drawn with `clip`.
+void Painter::PaintQuads(std::size_t first, std::size_t end, const SDL_Rect& clip) {
     const std::span<const Textures::Placed> quads = _textures.Quads();
     for (std::size_t next = first; first < end; first = next) {
-        while (next < end && quads[next] == quads[first]) ++next;
+        if (_fates[first] != Fate::Drawn) {
+            if (_fates[first] == Fate::Trimmed) PaintTrimmed(first, clip);
+            ++next;
+            continue;
+        }
+        while (next < end && quads[next] == quads[first] && _fates[next] == Fate::Drawn) ++next;
         const auto [texture, isMissing] = quads[first];
         if (isMissing) continue;
 
@@ -264,6 +427,18 @@ void Painter::PaintQuads(std::size_t first, std::size_t end) {
         DrawGeometry(texture, first, count,
                      std::span(_quadIndices).first(static_cast<std::size_t>(count) * 6));
     }
+}
+
+void Painter::PaintTrimmed(std::size_t quad, const SDL_Rect& clip) {
+    const auto [texture, isMissing] = _textures.Quads()[quad];
+    const auto trimmed = std::ranges::find(_trimmed, quad, &Trimmed::quad);
+    if (isMissing || trimmed == _trimmed.end()) return;
+    static constexpr int kCorners[] = {0, 1, 2, 0, 2, 3};
+    for (const SDL_Rect& piece : trimmed->pieces) {
+        SDL_RenderSetClipRect(_renderer, &piece);
+        DrawGeometry(texture, quad, 1, kCorners);
+    }
+    SDL_RenderSetClipRect(_renderer, &clip);
 }
 
 // One draw call over the quads from `first` on, of which `indices` name the corners to draw.

@@ -80,12 +80,19 @@ private:
     };
 
     void PaintPass(const Frame& frame, const Frame::Pass& pass);
+    void LeaveOutHidden(const Frame& frame, Batches batches);
+    // Of a quad that covers `box`, by the opaque quads drawn after it.
+    void LeaveOutCovered(std::size_t quad, const SDL_Rect& box);
+    // Pixels that the quad, within its clip, makes wholly opaque whatever lay beneath; none where that is not
+    // known.
+    std::optional<SDL_Rect> OpaquePixelsOf(std::size_t quad, const SDL_Rect& clip) const;
     void KeepMask(const Frame& frame, Batches shape, bool isNeeded);
     void PaintMasked(const Frame& frame, Batches batches);
     void PaintOnClear(SDL_Texture* target, const Frame& frame, Batches batches);
     void PaintOnLayer(const Frame& frame, std::span<const Piece> pieces, MaskInteraction mask);
     void PaintBatches(const Frame& frame, Batches batches);
-    void PaintQuads(std::size_t first, std::size_t end);
+    void PaintQuads(std::size_t first, std::size_t end, const SDL_Rect& clip);
+    void PaintTrimmed(std::size_t quad, const SDL_Rect& clip);
     void PaintPieces(std::span<const Piece> pieces);
     void DrawGeometry(SDL_Texture* texture, std::size_t first, int quadCount, std::span<const int> indices);
     void Fill(Color color);
@@ -102,6 +109,15 @@ private:
     std::vector<Piece> _layered;
     SdlHandle<SDL_Texture> _layer;
     std::vector<int> _quadIndices;
+    // Of each quad of the frame: whether opaque ones drawn after it hide it, and where they leave it.
+    enum class Fate : std::uint8_t { Drawn, Hidden, Trimmed };
+    struct Trimmed {
+        std::size_t quad = 0;
+        std::vector<SDL_Rect> pieces;  // within its clip
+    };
+    std::vector<Fate> _fates;
+    std::vector<Trimmed> _trimmed;
+    std::vector<SDL_Rect> _opaque;  // of the quads after the one that is looked at
     std::vector<int> _pieceIndices;
     bool _isPlainDrawingReady = false;
     DrawStatistics _statistics;

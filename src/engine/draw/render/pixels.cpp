@@ -58,6 +58,20 @@ void Halve(Pixels& pixels) {
     pixels.rgba.resize(static_cast<std::size_t>(out - first));
 }
 
+Pixels::Rows OpaqueRowsOf(const Pixels& pixels) {
+    Pixels::Rows longest;
+    Pixels::Rows present;
+    const std::uint8_t* row = pixels.rgba.data();
+    for (int y = 0; y < pixels.size.y; ++y, row += 4 * pixels.size.x) {
+        bool isOpaque = true;
+        for (int x = 0; x < pixels.size.x && isOpaque; ++x) isOpaque = row[4 * x + 3] == 255;
+        present = isOpaque ? Pixels::Rows{present.count > 0 ? present.first : y, present.count + 1}
+                           : Pixels::Rows{};
+        if (present.count > longest.count) longest = present;
+    }
+    return longest;
+}
+
 }  // namespace
 
 Pixels Pixels::Of(const AtlasPage& page, int halvings) {
@@ -65,6 +79,7 @@ Pixels Pixels::Of(const AtlasPage& page, int halvings) {
     if (pixels.rgba.empty()) return {};
     Premultiply(pixels.rgba);
     for (int i = 0; i < halvings; ++i) Halve(pixels);
+    pixels.opaqueRows = OpaqueRowsOf(pixels);
     return pixels;
 }
 

@@ -28,6 +28,8 @@ struct Screenshot {
 struct DrawStatistics {
     int drawCalls = 0;
     int quads = 0;
+    // Left out, or drawn only in part, under opaque quads drawn after them.
+    int coveredQuads = 0;
     // Of the pictures that are in textures.
     std::size_t pictureBytes = 0;
     // Spent on making the quads and loading their pictures, before the first draw call.

@@ -369,7 +369,19 @@ void Textures::Upload(const Wanted& wanted, const Pixels& pixels, SdlHandle<SDL_
         picture.ownBytes = pixels.rgba.size();
         _ownBytes += picture.ownBytes;
         Write(picture.texture, {}, pixels.size, pixels.rgba.data());
+        // Every pixel of those rows is opaque, to both sides of the texture.
+        const Pixels::Rows rows = pixels.opaqueRows;
+        if (rows.count > 0) {
+            const auto height = static_cast<float>(pixels.size.y);
+            picture.opaqueUv = {{0, static_cast<float>(rows.first) / height},
+                                {1, static_cast<float>(rows.count) / height}};
+        }
     }
+}
+
+Rect Textures::OpaqueUvOf(std::size_t quad) const {
+    const Picture* picture = quad < _pictureOfQuad.size() ? _pictureOfQuad[quad] : nullptr;
+    return picture ? picture->opaqueUv : Rect{};
 }
 
 SDL_Texture* Textures::Of(const GlyphPage& page) {

@@ -42,6 +42,9 @@ public:
     std::span<const Placed> Quads() const { return _quads; }
     // Of the pictures that are loaded.
     std::size_t Bytes() const;
+    // Where the texture of the quad is wholly opaque, in the texture's coordinates; empty where that is not
+    // known, as on the sheet.
+    Rect OpaqueUvOf(std::size_t quad) const;
 
 private:
     class Sheet;
@@ -51,6 +54,7 @@ private:
         SDL_Texture* texture = nullptr;
         Rect uv;
         SdlHandle<SDL_Texture> own;  // null for one on the sheet
+        Rect opaqueUv;               // of one of its own
         std::size_t ownBytes = 0;
         std::int64_t lastUse = 0;
     };

@@ -174,18 +174,23 @@ void Painter::PaintPass(const Frame& frame, const Frame::Pass& pass) {
 }
 
 // In software every pixel drawn costs, and a large picture may lie wholly under opaque ones, as a room's
-// background does under its walls and floor: such a quad is left out. Only quads that are not masked are
-// looked at, from the last back, each against the opaque pixels of those drawn after it.
+// background does under its walls and floor: such a quad is left out. Only large pictures, those with
+// textures of their own, are looked at, and only where they are not masked: from the last back, each against
+// the opaque pixels of those drawn after it. A frame holds a few of them among thousands of quads.
 void Painter::LeaveOutHidden(const Frame& frame, Batches batches) {
     const float height = frame.Size().y;
     const std::span<const DrawList::Vertex> vertices = _textures.Vertices();
+    const std::span<const std::size_t> own = _textures.OwnQuads();
     _opaque.clear();
     for (auto batch = batches.rbegin(); batch != batches.rend(); ++batch) {
         if (batch->mask != MaskInteraction::None) continue;
+        const auto first = std::ranges::lower_bound(own, batch->firstVertex / 4);
+        const auto end = std::ranges::lower_bound(own, (batch->firstVertex + batch->vertexCount) / 4);
+        if (first == end) continue;
         const SDL_Rect clip = ClipOf(batch->clip, height);
         if (SDL_RectEmpty(&clip)) continue;
-        for (std::size_t quad = (batch->firstVertex + batch->vertexCount) / 4;
-             quad-- > batch->firstVertex / 4;) {
+        for (auto at = end; at-- != first;) {
+            const std::size_t quad = *at;
             const std::span<const DrawList::Vertex> corners = vertices.subspan(quad * 4, 4);
             const Vec2 diagonal = glm::abs(corners[2].position - corners[0].position);
             if (!_opaque.empty() && std::max(diagonal.x, diagonal.y) >= kLeastHiddenSide) {

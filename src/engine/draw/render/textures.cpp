@@ -136,14 +136,15 @@ void Textures::Prepare(const DrawList& list) {
         if (const AtlasPage* page = _pageOfQuad[quad])
             _halvingsOfQuad[quad] = HalvingsFor(&_vertices[quad * 4], *page, kSizes - 1);
     });
+    _batchPictures.clear();
     for (const DrawList::Batch& batch : list.Batches()) {
         const auto& page = batch.sprite.Page();
         if (!page) continue;
         // The quads of a batch share a page, and mostly a size too.
-        std::array<Picture*, kSizes> pictures{};
-        for (std::size_t quad = batch.firstVertex / 4; quad < (batch.firstVertex + batch.vertexCount) / 4;
-             ++quad) {
-            Picture*& picture = pictures.at(static_cast<std::size_t>(_halvingsOfQuad[quad]));
+        BatchPictures& pictures = _batchPictures.emplace_back(
+            BatchPictures{batch.firstVertex / 4, (batch.firstVertex + batch.vertexCount) / 4});
+        for (std::size_t quad = pictures.firstQuad; quad < pictures.endQuad; ++quad) {
+            Picture*& picture = pictures.bySize.at(static_cast<std::size_t>(_halvingsOfQuad[quad]));
             if (!picture) picture = &Use(page, _halvingsOfQuad[quad]);
             _pictureOfQuad[quad] = picture;
         }
@@ -154,6 +155,7 @@ void Textures::Prepare(const DrawList& list) {
     // Once this frame has taken what it wanted, so that what is left over has not been wanted yet.
     ReadAhead(PicturesAhead::Instance().TakeFollowing());
     FreeOldest();
+    ListOwnQuads();
     // Making a texture as large as a glyph page is slow, and the frame that fills a page is mostly one that
     // opens a window full of text; so the next page's is made ahead, once the screen has been still for a
     // while. A frame that merely loads nothing may be the one that makes a window.
@@ -171,6 +173,19 @@ void Textures::Prepare(const DrawList& list) {
             vertex.uv = picture->uv.min + picture->uv.size * vertex.uv;
         }
     });
+}
+
+// Few batches have a picture of their own, and only theirs are looked through.
+void Textures::ListOwnQuads() {
+    _ownQuads.clear();
+    for (const BatchPictures& batch : _batchPictures) {
+        if (std::ranges::none_of(batch.bySize,
+                                 [](const Picture* picture) { return picture && picture->own; }))
+            continue;
+        for (std::size_t quad = batch.firstQuad; quad < batch.endQuad; ++quad) {
+            if (_pictureOfQuad[quad]->own) _ownQuads.push_back(quad);
+        }
+    }
 }
 
 void Textures::ForQuads(const std::function<void(std::size_t)>& work) const {

@@ -42,6 +42,8 @@ public:
     std::span<const Placed> Quads() const { return _quads; }
     // Of the pictures that are loaded.
     std::size_t Bytes() const;
+    // The quads whose pictures have textures of their own, in order.
+    std::span<const std::size_t> OwnQuads() const { return _ownQuads; }
     // Where the texture of the quad is wholly opaque, in the texture's coordinates; empty where that is not
     // known, as on the sheet.
     Rect OpaqueUvOf(std::size_t quad) const;
@@ -68,6 +70,12 @@ private:
         std::size_t uploadedGlyphs = 0;
         int clearedRows = 0;  // from the top
     };
+    // The pictures that a batch's quads are drawn from, one for each size.
+    struct BatchPictures {
+        std::size_t firstQuad = 0;
+        std::size_t endQuad = 0;
+        std::array<Picture*, kSizes> bySize{};
+    };
     struct Wanted {
         const AtlasPage* page;
         int halvings;
@@ -92,6 +100,7 @@ private:
     // The reading of it, which it takes from those kept; or none.
     std::optional<Reading> TakeReading(const Wanted& wanted);
     void LoadWanted();
+    void ListOwnQuads();
     // Calls `work` for every quad of the frame, sharing them out among the helpers when they are many.
     void ForQuads(const std::function<void(std::size_t)>& work) const;
     // Into `made` where it is given, is of the pixels' size and the picture is not put on the sheet.
@@ -117,6 +126,8 @@ private:
     std::vector<const Picture*> _pictureOfQuad;
     std::vector<const AtlasPage*> _pageOfQuad;
     std::vector<int> _halvingsOfQuad;
+    std::vector<BatchPictures> _batchPictures;
+    std::vector<std::size_t> _ownQuads;
 };
 
 }  // namespace gh

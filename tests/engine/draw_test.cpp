@@ -459,11 +459,13 @@ TEST_F(DrawTest, ALargePictureUnderOpaqueOnesIsDrawnOnlyWhereItShows) {
         float alpha;     // of the two on top
         int rowOfAlpha;  // of each of them, from its top, that has this alpha in its picture; none below 0
         int covered;
+        float stretch = 1;  // of the two on top, across
     };
     const Case cases[] = {{"with no gap", 0, 1, -1, 1},
                           {"with a gap", 20, 1, -1, 1},
                           {"see-through", 0, 0.5f, -1, 0},
-                          {"with a clear row in its pictures", 0, 1, 200, 1}};
+                          {"with a clear row in its pictures", 0, 1, 200, 1},
+                          {"drawn out nearly as far as a float goes", 0, 1, -1, 0, 1e36f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Node& top = Build("");
@@ -490,10 +492,13 @@ TEST_F(DrawTest, ALargePictureUnderOpaqueOnesIsDrawnOnlyWhereItShows) {
                            add(fmt::format("below{}", c.name), {600, height}, height / 2.0f - 300,
                                {0, 0, 1, 1}, c.rowOfAlpha)}) {
             over->color = kWhite.WithAlpha(c.alpha);
+            over->GetNode().SetScale({c.stretch, 1});
         }
         const Screenshot shot = TakeScreenshot();
         EXPECT_EQ(world.State<Renderer>().Statistics().coveredQuads, c.covered);
-        if (c.alpha < 1) {
+        if (c.stretch > 1) {
+            // Where such quads are drawn, if at all, is the driver's affair.
+        } else if (c.alpha < 1) {
             EXPECT_LE(std::abs(shot.At(300, 450).r - 0.5f), 0.01f) << "the one beneath shows through";
         } else if (c.rowOfAlpha >= 0) {
             EXPECT_EQ(shot.At(300, 599 - c.rowOfAlpha), (Color{1, 0, 0, 1})) << "through the clear row";

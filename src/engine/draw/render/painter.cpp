@@ -260,6 +260,8 @@ std::optional<SDL_Rect> Painter::OpaquePixelsOf(std::size_t quad, const SDL_Rect
     glm::ivec2 texels{};
     if (SDL_QueryTexture(texture, nullptr, nullptr, &texels.x, &texels.y) != 0) return {};
     const Vec2 pixelsPerUv = (high - low) / (uvAtHigh - uvAtLow);
+    // A quad whose width or height is past any float, as under too large a scale, covers nothing to count on.
+    if (!std::isfinite(pixelsPerUv.x) || !std::isfinite(pixelsPerUv.y)) return {};
     // Within the texture, filtering mixes in the texels half a texel from a pixel's middle; at its edges it
     // repeats the edge.
     const Vec2 halfTexel = glm::abs(pixelsPerUv) / Vec2(texels) * 0.5f;

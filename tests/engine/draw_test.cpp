@@ -59,6 +59,19 @@ protected:
                                                     .page = std::make_shared<AtlasPage>(std::move(page))}));
     }
 
+    // Each pixel as `colourAt` gives it, from the top left.
+    static Screenshot Painted(glm::ivec2 size, const std::function<Color(int x, int y)>& colourAt) {
+        Screenshot picture{size.x, size.y, {}};
+        for (int y = 0; y < size.y; ++y) {
+            for (int x = 0; x < size.x; ++x) {
+                const Color pixel = colourAt(x, y);
+                for (const float channel : {pixel.r, pixel.g, pixel.b, pixel.a})
+                    picture.rgba.push_back(static_cast<std::uint8_t>(channel * 255));
+            }
+        }
+        return picture;
+    }
+
     // Writes the picture into the folder, and gives what reads it from there.
     std::function<std::optional<std::string>()> Saved(const std::string& name, Screenshot picture) const {
         const std::filesystem::path file = folder.Path() / (name + ".png");
@@ -426,14 +439,9 @@ TEST_F(DrawTest, LargePicturesLoadedInOneFrameEachShowTheirOwn) {
                           {{721, 601}, {240, 200}, 330, {0, 0, 1, 1}}};
     for (const Case& c : cases) {
         // White on the left, and its colour on the right.
-        Screenshot picture{c.page.x, c.page.y, {}};
-        for (int y = 0; y < c.page.y; ++y) {
-            for (int x = 0; x < c.page.x; ++x) {
-                const Color pixel = x < c.page.x / 2 ? Color{1, 1, 1, 1} : c.colour;
-                for (const float channel : {pixel.r, pixel.g, pixel.b, pixel.a})
-                    picture.rgba.push_back(static_cast<std::uint8_t>(channel * 255));
-            }
-        }
+        Screenshot picture = Painted(c.page, [&](int x, int) {
+            return x < c.page.x / 2 ? Color{1, 1, 1, 1} : c.colour;
+        });
         const std::string name = fmt::format("large{}", c.x);
         Node& node = top.AddChild(name);
         node.SetLocalPosition({c.x, 0});
@@ -470,13 +478,9 @@ TEST_F(DrawTest, ALargePictureUnderOpaqueOnesIsDrawnOnlyWhereItShows) {
         SCOPED_TRACE(c.name);
         Node& top = Build("");
         const auto add = [&](const std::string& name, glm::ivec2 size, float y, Color colour, int clearRow) {
-            Screenshot picture{size.x, size.y, {}};
-            for (int row = 0; row < size.y; ++row) {
-                for (int x = 0; x < size.x; ++x) {
-                    for (const float channel : {colour.r, colour.g, colour.b, row == clearRow ? 0.0f : 1.0f})
-                        picture.rgba.push_back(static_cast<std::uint8_t>(channel * 255));
-                }
-            }
+            Screenshot picture = Painted(size, [&](int, int row) {
+                return row == clearRow ? Color{colour.r, colour.g, colour.b, 0} : colour;
+            });
             Node& node = top.AddChild(name);
             node.SetLocalPosition({0, y});
             auto& renderer = node.Add<SpriteRenderer>();

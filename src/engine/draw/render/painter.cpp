@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/common.hpp>
-#include <limits>
+#include <utility>
 
 namespace gh {
 namespace {
@@ -30,14 +30,20 @@ SDL_Rect ClipOf(const Rect& area, float height) {
     return PixelsBetween({area.min.x, height - area.Max().y}, {area.Max().x, height - area.min.y});
 }
 
-// The pixels whose middles a quad may cover, within its clip.
-SDL_Rect PixelsOf(std::span<const DrawList::Vertex> quad, const SDL_Rect& clip) {
+// The least and the most of the quad's corners, on each axis.
+std::pair<Vec2, Vec2> BoundsOf(std::span<const DrawList::Vertex> quad) {
     Vec2 low = quad[0].position;
     Vec2 high = low;
     for (const DrawList::Vertex& vertex : quad.subspan(1)) {
         low = glm::min(low, vertex.position);
         high = glm::max(high, vertex.position);
     }
+    return {low, high};
+}
+
+// The pixels whose middles a quad may cover, within its clip.
+SDL_Rect PixelsOf(std::span<const DrawList::Vertex> quad, const SDL_Rect& clip) {
+    auto [low, high] = BoundsOf(quad);
     // Far off, a corner would not fit an int.
     const Vec2 least(clip.x, clip.y);
     const Vec2 most = least + Vec2(clip.w, clip.h);
@@ -226,13 +232,9 @@ std::optional<SDL_Rect> Painter::OpaquePixelsOf(std::size_t quad, const SDL_Rect
     const auto [texture, isMissing] = _textures.Quads()[quad];
     if (opaqueUv.size.x <= 0 || opaqueUv.size.y <= 0 || !texture || isMissing) return {};
     const std::span<const DrawList::Vertex> corners = _textures.Vertices().subspan(quad * 4, 4);
-    Vec2 low = corners[0].position;
-    Vec2 high = low;
-    for (const DrawList::Vertex& corner : corners) {
-        if (corner.color[3] != 255) return {};
-        low = glm::min(low, corner.position);
-        high = glm::max(high, corner.position);
-    }
+    if (std::ranges::any_of(corners, [](const DrawList::Vertex& corner) { return corner.color[3] != 255; }))
+        return {};
+    const auto [low, high] = BoundsOf(corners);
     if (high.x <= low.x || high.y <= low.y) return {};
     // Each corner at a corner of the box, no two at one, and each axis of the texture along one of the
     // screen's.

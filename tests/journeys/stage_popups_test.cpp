@@ -11,6 +11,7 @@
 #include "services/ranking/qel_playfab_manager.h"
 #include "tests/journeys/stage_journey.h"
 #include "tests/server/wire_client.h"
+#include "tests/support/game_host.h"
 #include "turn/qel_stage.h"
 
 namespace gh {
@@ -458,10 +459,7 @@ protected:
     }
 
     TemporaryFolder hostData;
-    server::Host host{
-        {.dataFolder = hostData.Path(), .resourceFolders = {Resources::DefaultFolder()}, .clock = [this] {
-             return game ? static_cast<std::int64_t>(game->GetWorld().DeviceTime()) : options.world.clock;
-         }}};
+    server::Host host{GameHostOptions(hostData.Path(), game, options)};
 };
 
 TEST_F(StagePopupsSignedIn, AWinAContinueAndARetryEachUploadWhatTheyChanged) {

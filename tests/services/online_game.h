@@ -11,6 +11,7 @@
 #include "services/downloads/play_asset_delivery_manager.h"
 #include "tests/journeys/journey.h"
 #include "tests/server/wire_client.h"
+#include "tests/support/game_host.h"
 
 namespace gh {
 
@@ -62,10 +63,7 @@ protected:
     nlohmann::json CloudCopy() const { return Visitor(options.platform.account).Login()["userData"]; }
 
     TemporaryFolder hostData;
-    server::Host host{
-        {.dataFolder = hostData.Path(), .resourceFolders = {Resources::DefaultFolder()}, .clock = [this] {
-             return game ? static_cast<std::int64_t>(game->GetWorld().DeviceTime()) : options.world.clock;
-         }}};
+    server::Host host{GameHostOptions(hostData.Path(), game, options)};
 };
 
 }  // namespace gh

@@ -5,6 +5,7 @@
 #include "core/game/developer_access.h"
 #include "core/ui/screens/input_manager.h"
 #include "engine/resources/resources.h"
+#include "engine/template/template.h"
 #include "engine/text/fonts.h"
 #include "home/house/housing_manager.h"
 #include "platform/service_settings.h"
@@ -55,6 +56,12 @@ Game::Game(GameOptions options) : _lock(options.platform.dataFolder), _world(std
 
     DeveloperAccess::Instance().isOffered = options.offersDeveloperTools;
     InputManager::Instance();
+    // Without its files the game would open an empty window and stay there.
+    if (!Template::Find("Scenes/BootScene")) {
+        const std::vector<std::filesystem::path>& folders = _world.Options().resourceFolders;
+        throw std::runtime_error("the game's files are not in " +
+                                 (folders.empty() ? Resources::DefaultFolder() : folders.front()).string());
+    }
     _world.LoadScene("BootScene");
 }
 

@@ -37,6 +37,7 @@ void ServeUntilStopped(HostOptions options) {
 int main(int argc, char** argv) try {
     CLI::App app("The services host of Glimmerholt: time, accounts, cloud saves, the ranking and downloads.");
     app.fallthrough();
+    app.set_version_flag("--version", "Glimmerholt services host " GH_VERSION);
     HostOptions options{.port = kUsualPort};
     app.add_option("--data-dir", options.dataFolder, "Where the database is kept")->required();
     app.add_option("--port", options.port, "0 picks a free one")

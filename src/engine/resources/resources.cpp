@@ -32,7 +32,10 @@ fs::path Resources::DefaultFolder() {
     const fs::path top = fs::read_symlink("/proc/self/exe", error).parent_path().parent_path();
     const fs::path installed = top / "share" / "glimmerholt";
     const fs::path built = top / "resources";
-    return !fs::is_directory(built, error) && fs::is_directory(installed, error) ? installed : built;
+    // An installed game has a share folder beside its bin, where a build has none; so a game whose files are
+    // missing is told of the right place.
+    return !fs::is_directory(built, error) && fs::is_directory(installed.parent_path(), error) ? installed
+                                                                                               : built;
 }
 
 Resources::Resources(std::vector<fs::path> folders) : _folders(std::move(folders)) {

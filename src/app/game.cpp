@@ -56,11 +56,12 @@ Game::Game(GameOptions options) : _lock(options.platform.dataFolder), _world(std
 
     DeveloperAccess::Instance().isOffered = options.offersDeveloperTools;
     InputManager::Instance();
-    // Without its files the game would open an empty window and stay there.
+    // Without its files the game would open an empty window and stay there. The baked files are the last
+    // folder; any before it only lay changes over them.
     if (!Template::Find("Scenes/BootScene")) {
         const std::vector<std::filesystem::path>& folders = _world.Options().resourceFolders;
         throw std::runtime_error("the game's files are not in " +
-                                 (folders.empty() ? Resources::DefaultFolder() : folders.front()).string());
+                                 (folders.empty() ? Resources::DefaultFolder() : folders.back()).string());
     }
     _world.LoadScene("BootScene");
 }

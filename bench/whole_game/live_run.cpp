@@ -57,8 +57,16 @@ FrameTime LiveRun::PlayFrame(const std::function<void()>& action) {
     if (recording) Record();
     std::this_thread::sleep_until(start + std::chrono::microseconds(16'667));
     const DrawStatistics& drawn = _renderer.Statistics();
-    const Milliseconds own = whole - pumping - presenting + drawn.preparing + drawn.choosing;
-    return {own.count(), whole.count(), drawn.quads, drawn.drawCalls};
+    const Milliseconds stepping = whole - pumping - presenting;
+    const Milliseconds own = stepping + drawn.preparing + drawn.choosing;
+    return {.own = own.count(),
+            .whole = whole.count(),
+            .stepping = stepping.count(),
+            .preparing = Milliseconds(drawn.preparing).count(),
+            .waiting = Milliseconds(drawn.waiting).count(),
+            .choosing = Milliseconds(drawn.choosing).count(),
+            .quads = drawn.quads,
+            .drawCalls = drawn.drawCalls};
 }
 
 void LiveRun::Record() const {

@@ -15,6 +15,12 @@ namespace gh {
 struct FrameTime {
     double own = 0;  // the step, the quads and their pictures: all but SDL's and OpenGL's share
     double whole = 0;
+    // Parts of `own`: the step but for drawing; making the quads and loading their pictures, and of that
+    // waiting for helper threads to finish their shares; and the painter's choosing.
+    double stepping = 0;
+    double preparing = 0;
+    double waiting = 0;
+    double choosing = 0;
     int quads = 0;
     int drawCalls = 0;
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <span>
 
 #include "bench/whole_game/peak_memory.h"
 #include "bench/whole_game/scenes.h"
@@ -79,6 +80,23 @@ void MeasureStart(const fs::path& dataFolder) {
     fmt::print("first frame: {:.0f} ms, bare {:.0f} ms, {:.2f} times\n", own, yardstick, own / yardstick);
 }
 
+// Where the frames of the slowest own work went, since a few decide the 99th percentile.
+void PrintSlowest(FrameTimes times) {
+    std::ranges::sort(times, std::ranges::greater{}, &FrameTime::own);
+    const auto slowest = std::span(times).first(std::max<std::size_t>(times.size() / 100, 1));
+    const auto mean = [&](double FrameTime::*member) {
+        double sum = 0;
+        for (const FrameTime& time : slowest) sum += time.*member;
+        return sum / static_cast<double>(slowest.size());
+    };
+    const FrameTimes slowestOwn(slowest.begin(), slowest.end());
+    fmt::print("  the slowest 1 % in own work, at the mean: {:.2f} ms; the step {:.2f}, making the quads {:.2f}, "
+               "of which waiting for helpers {:.2f} (at most {:.2f}), and choosing {:.2f}\n",
+               mean(&FrameTime::own), mean(&FrameTime::stepping), mean(&FrameTime::preparing),
+               mean(&FrameTime::waiting), Percentile(slowestOwn, &FrameTime::waiting, 1),
+               mean(&FrameTime::choosing));
+}
+
 // Has bare_sdl draw the same frames straight after the game. Gives its peak memory.
 double Compare(std::string_view name, LiveRun& run, const std::function<FrameTimes()>& play) {
     const TemporaryFolder folder;
@@ -100,6 +118,7 @@ double Compare(std::string_view name, LiveRun& run, const std::function<FrameTim
                    share * 100, Percentile(times, &FrameTime::own, share), whole, yardstick,
                    whole / yardstick);
     }
+    PrintSlowest(times);
     return kilobytes;
 }
 

@@ -35,6 +35,7 @@ struct HelperThreads::Shared {
     std::atomic<std::size_t> next = 0;
     std::exception_ptr failure;  // the loop's first
     std::uint64_t rousings = 0;  // calls of Rouse; read and changed under the mutex
+    std::chrono::nanoseconds waited{};  // by the calling thread, which alone reads and changes it
     std::vector<std::jthread> threads;
 
     // A failure ends the loop for everyone: what has not begun is left.
@@ -104,6 +105,10 @@ int HelperThreads::Spare() {
     return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 0, kMost);
 }
 
+std::chrono::nanoseconds HelperThreads::Waited() const {
+    return _shared->waited;
+}
+
 int HelperThreads::Count() const {
     return static_cast<int>(_shared->threads.size());
 }
@@ -166,10 +171,12 @@ void HelperThreads::Run(std::size_t count, const std::function<void(std::size_t)
     shared.invited = 0;
     lock.unlock();
     // Those still working are mostly near the end of their last call.
-    const auto until = std::chrono::steady_clock::now() + kLookForHelpers;
+    const auto done = std::chrono::steady_clock::now();
+    const auto until = done + kLookForHelpers;
     while (shared.working != 0 && std::chrono::steady_clock::now() < until) std::this_thread::yield();
     lock.lock();
     shared.finished.wait(lock, [&] { return shared.working == 0; });
+    shared.waited += std::chrono::steady_clock::now() - done;
     if (std::exception_ptr failure = std::exchange(shared.failure, nullptr)) std::rethrow_exception(failure);
     if (besideFailure) std::rethrow_exception(besideFailure);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -41,6 +42,10 @@ public:
     // for a fraction of a millisecond, so a caller that will share work within that, and has other work
     // first, calls this before that.
     void Rouse();
+
+    // How long the calling threads have waited, in all, for helpers to finish their last calls once nothing
+    // was left to hand out.
+    std::chrono::nanoseconds Waited() const;
 
 private:
     struct Shared;

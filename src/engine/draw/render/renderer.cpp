@@ -40,12 +40,15 @@ struct Renderer::Device {
     // `aim` sets the target and the viewport, once the frame's size is known.
     void Draw(const std::function<void()>& aim) {
         const auto start = std::chrono::steady_clock::now();
+        const auto waited = helpers.Waited();
         frame.Build();
         painter->Prepare(frame);
         const auto preparing = std::chrono::steady_clock::now() - start;
+        const auto waiting = helpers.Waited() - waited;
         aim();
         statistics = painter->Paint(frame);
         statistics.preparing = preparing;
+        statistics.waiting = waiting;
     }
 };
 

@@ -34,6 +34,8 @@ struct DrawStatistics {
     std::size_t pictureBytes = 0;
     // Spent on making the quads and loading their pictures, before the first draw call.
     std::chrono::nanoseconds preparing{};
+    // Of that, waiting for the helper threads to finish their shares.
+    std::chrono::nanoseconds waiting{};
     // Spent in painting but not in SDL's calls: choosing what each draw call takes and keeping the mask.
     std::chrono::nanoseconds choosing{};
 };

@@ -58,12 +58,12 @@ FrameTime LiveRun::PlayFrame(const std::function<void()>& action) {
     std::this_thread::sleep_until(start + std::chrono::microseconds(16'667));
     const DrawStatistics& drawn = _renderer.Statistics();
     const Milliseconds stepping = whole - pumping - presenting;
-    const Milliseconds own = stepping + drawn.preparing + drawn.choosing;
+    const Milliseconds own = stepping + drawn.preparing + drawn.choosing + drawn.settling;
     return {.own = own.count(),
             .whole = whole.count(),
             .stepping = stepping.count(),
             .preparing = Milliseconds(drawn.preparing).count(),
-            .waiting = Milliseconds(drawn.waiting).count(),
+            .waiting = Milliseconds(drawn.waiting + drawn.settling).count(),
             .choosing = Milliseconds(drawn.choosing).count(),
             .quads = drawn.quads,
             .drawCalls = drawn.drawCalls};

@@ -15,8 +15,9 @@ namespace gh {
 struct FrameTime {
     double own = 0;  // the step, the quads and their pictures: all but SDL's and OpenGL's share
     double whole = 0;
-    // Parts of `own`: the step but for drawing; making the quads and loading their pictures, and of that
-    // waiting for helper threads to finish their shares; and the painter's choosing.
+    // Parts of `own`: the step but for drawing; making the quads and loading their pictures; the painter's
+    // choosing; and waiting for helper threads to finish their shares, while making the quads and after
+    // painting.
     double stepping = 0;
     double preparing = 0;
     double waiting = 0;

@@ -90,11 +90,12 @@ void PrintSlowest(FrameTimes times) {
         return sum / static_cast<double>(slowest.size());
     };
     const FrameTimes slowestOwn(slowest.begin(), slowest.end());
-    fmt::print("  the slowest 1 % in own work, at the mean: {:.2f} ms; the step {:.2f}, making the quads {:.2f}, "
-               "of which waiting for helpers {:.2f} (at most {:.2f}), and choosing {:.2f}\n",
-               mean(&FrameTime::own), mean(&FrameTime::stepping), mean(&FrameTime::preparing),
-               mean(&FrameTime::waiting), Percentile(slowestOwn, &FrameTime::waiting, 1),
-               mean(&FrameTime::choosing));
+    fmt::print(
+        "  the slowest 1 % in own work, at the mean: {:.2f} ms; the step {:.2f}, making the quads {:.2f}, "
+        "choosing {:.2f}; waiting for helpers {:.2f} (at most {:.2f})\n",
+        mean(&FrameTime::own), mean(&FrameTime::stepping), mean(&FrameTime::preparing),
+        mean(&FrameTime::choosing), mean(&FrameTime::waiting),
+        Percentile(slowestOwn, &FrameTime::waiting, 1));
 }
 
 // Has bare_sdl draw the same frames straight after the game. Gives its peak memory.

@@ -2,7 +2,10 @@
 
 #include <fmt/core.h>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "engine/base/helper_threads.h"
 #include "engine/draw/drawables/sprite_mask.h"
@@ -167,8 +170,7 @@ Scene:
 // mask, a group that comes after its node's image and a canvas that sorts itself, and among systems that have
 // ended or draw nothing, so that their quads must join the batches on either side of them as they would in
 // turn.
-TEST(ParticleThreads, AreDrawnAsideJustAsInTurn) {
-    World world;
+Node& MakeCrowd() {
     std::string scene = "Scene:\n  Camera:\n    + Camera background=#000000\n  Mask:\n    + SpriteMask\n";
     const auto system = [&](int i, std::string_view indent) {
         scene += fmt::format(
@@ -196,17 +198,11 @@ TEST(ParticleThreads, AreDrawnAsideJustAsInTurn) {
     }
     Node& top = Template::Parse(scene).Instantiate();
     top.Find("Mask")->Get<SpriteMask>()->sprite = Sprite::Find("kit/fx_glow");
-    world.StepFrames(30);
+    return top;
+}
 
-    HelperThreads helpers(3);
-    Frame aside(&helpers);
-    Frame inTurn;
-    aside.Build();
-    // The first frame tells the walk that the tree is worth sharing out.
-    aside.Build();
-    inTurn.Build();
-    const DrawList& shared = aside.List();
-    const DrawList& alone = inTurn.List();
+// Quad by quad and batch by batch.
+void ExpectSameList(const DrawList& shared, const DrawList& alone) {
     ASSERT_GT(alone.Vertices().size(), 3000u);
     ASSERT_EQ(shared.Vertices().size(), alone.Vertices().size());
     for (std::size_t i = 0; i < alone.Vertices().size(); ++i) {
@@ -223,6 +219,103 @@ TEST(ParticleThreads, AreDrawnAsideJustAsInTurn) {
                     a.vertexCount == b.vertexCount)
             << "batch " << i;
     }
+}
+
+TEST(ParticleThreads, AreDrawnAsideJustAsInTurn) {
+    World world;
+    MakeCrowd();
+    world.StepFrames(30);
+
+    HelperThreads helpers(3);
+    Frame aside(&helpers);
+    Frame inTurn;
+    aside.Build();
+    // The first frame tells the walk that the tree is worth sharing out.
+    aside.Build();
+    inTurn.Build();
+    ExpectSameList(aside.List(), inTurn.List());
+}
+
+// Holds the first helper thread that comes to it once armed, as the system may stop one, until let go or for
+// ten seconds at most.
+struct Hold {
+    std::thread::id caller = std::this_thread::get_id();
+    std::atomic<bool> isArmed = false;
+    std::atomic<bool> isHolding = false;
+    // Counted, so that a helper that has not yet seen one let-go is not held again by the next arming.
+    std::atomic<int> releases = 0;
+    std::atomic<bool> hasTimedOut = false;
+
+    void Arm() { isArmed = true; }
+    void Release() {
+        isArmed = false;
+        ++releases;
+    }
+    void Take() {
+        const int held = releases;
+        if (std::this_thread::get_id() == caller || !isArmed.exchange(false)) return;
+        isHolding = true;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (releases == held && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        hasTimedOut = hasTimedOut || releases == held;
+        isHolding = false;
+    }
+};
+
+// Drawn apart, and held in the walk as it is asked whether it is blank, or as it draws.
+class HeldDot : public Drawable {
+public:
+    Hold* inWalk = nullptr;
+    Hold* inDrawing = nullptr;
+
+    bool DrawsAlone() const override { return true; }
+    bool IsBlank() const override {
+        if (inWalk) inWalk->Take();
+        return false;
+    }
+    void Draw(DrawList& list) override {
+        if (inDrawing) inDrawing->Take();
+        list.AddSprite(Sprite::Find("kit/fx_dot"), Affine{}, Color{1, 1, 1, 1});
+    }
+};
+
+TEST(ParticleThreads, AFrameGoesOnWithoutAHelperHeldInTheWalkOrTheDrawing) {
+    World world;
+    Node& top = MakeCrowd();
+    Hold walk;
+    Hold drawing;
+    top.Find("System100")->Add<HeldDot>().inWalk = &walk;
+    top.Find("System200")->Add<HeldDot>().inDrawing = &drawing;
+    world.StepFrames(30);
+
+    HelperThreads helpers(3);
+    Frame aside(&helpers);
+    Frame inTurn;
+    aside.Build();
+    inTurn.Build();
+    // The calling thread may take the part or the share itself, and then the hold waits for the next frame.
+    // Let go, a helper goes on beside what follows: in every other frame the next Build waits for it.
+    const auto hasTimedOut = [&] { return walk.hasTimedOut || drawing.hasTimedOut; };
+    int heldWalks = 0;
+    int heldDrawings = 0;
+    for (int frame = 0; frame < 50 && (heldWalks < 2 || heldDrawings < 2) && !hasTimedOut(); ++frame) {
+        walk.Arm();
+        drawing.Arm();
+        aside.Build();
+        heldWalks += walk.isHolding ? 1 : 0;
+        heldDrawings += drawing.isHolding ? 1 : 0;
+        walk.Release();
+        drawing.Release();
+        ExpectSameList(aside.List(), inTurn.List());
+        if (frame % 2 == 0) {
+            aside.Settle();
+            EXPECT_FALSE(walk.isHolding || drawing.isHolding);
+        }
+    }
+    EXPECT_GT(heldWalks, 0);
+    EXPECT_GT(heldDrawings, 0);
+    EXPECT_FALSE(hasTimedOut()) << "a frame waited for a held helper";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -402,6 +403,72 @@ TEST(HelperThreads, DoTheLoopWhileTheCallingThreadIsBusyBesideIt) {
         EXPECT_THROW(threads->ForEachBeside(
                          20, [](std::size_t) { throw std::runtime_error("loop"); }, beside),
                      std::runtime_error);
+    }
+}
+
+// A helper held in the middle of a call, as the system may stop one, does not hold the loop up: the calling
+// thread makes that call again into its own copy and goes on, and the held one ends by Settle. Every index
+// has exactly one result, in the copy that IsRepeated names; a failure of a held call that was made again is
+// dropped, and one of a call that counts is thrown.
+TEST(HelperThreads, AHeldHelpersCallIsMadeAgainRatherThanWaitedFor) {
+    constexpr std::size_t kCount = 24;
+    HelperThreads helpers(3);
+    const std::thread::id caller = std::this_thread::get_id();
+    for (const bool heldFails : {false, true}) {
+        std::array<std::array<std::atomic<int>, kCount>, 2> results{};
+        std::atomic<bool> isHolding = true;
+        std::atomic<std::size_t> held = kCount;
+        std::atomic<bool> released = false;
+        std::atomic<bool> heldEnded = false;
+        helpers.ForEachRepeating(
+            kCount,
+            [&](std::size_t i, int copy) {
+                ++results.at(copy).at(i);
+                if (std::this_thread::get_id() == caller || !isHolding.exchange(false)) return;
+                held = i;
+                YieldUntil([&] { return released.load(); });
+                heldEnded = true;
+                if (heldFails) throw std::runtime_error("held");
+            },
+            [&] { YieldUntil([&] { return held != kCount; }); });
+        ASSERT_NE(held, kCount) << "a helper took a call";
+        EXPECT_FALSE(heldEnded) << "the loop waited for its held helper";
+        EXPECT_TRUE(helpers.IsRepeated(held));
+        // Meanwhile another loop goes on without it.
+        std::atomic<int> done = 0;
+        helpers.ForEach(100, [&](std::size_t) { ++done; });
+        EXPECT_EQ(done, 100);
+        released = true;
+        helpers.Settle();
+        EXPECT_TRUE(heldEnded);
+        EXPECT_EQ(results[0][held], 1);
+        // On a slow machine another may be made again too, before or after its first call began.
+        for (std::size_t i = 0; i < kCount; ++i) {
+            const bool isRepeated = helpers.IsRepeated(i);
+            EXPECT_EQ(results[isRepeated ? 1 : 0][i], 1) << i;
+            if (!isRepeated) EXPECT_EQ(results[1][i], 0) << i;
+        }
+        // A dropped failure stays dropped.
+        EXPECT_NO_THROW(helpers.ForEachRepeating(kCount, [](std::size_t, int) {}, {}));
+    }
+
+    // A failure of a call that counts is thrown once the loop has ended, and the next loop is whole; with no
+    // helpers each index is called once, its first copy.
+    HelperThreads none(0);
+    for (HelperThreads* threads : {&helpers, &none}) {
+        EXPECT_THROW(threads->ForEachRepeating(kCount,
+                                               [&](std::size_t i, int) {
+                                                   if (i == 3) throw std::runtime_error("counts");
+                                               },
+                                               {}),
+                     std::runtime_error);
+        std::array<std::array<std::atomic<int>, kCount>, 2> calls{};
+        threads->ForEachRepeating(kCount, [&](std::size_t i, int copy) { ++calls.at(copy).at(i); }, {});
+        threads->Settle();
+        for (std::size_t i = 0; i < kCount; ++i) {
+            EXPECT_EQ(calls[threads->IsRepeated(i) ? 1 : 0][i], 1) << i;
+            if (threads == &none) EXPECT_EQ(calls[1][i], 0) << i;
+        }
     }
 }
 

@@ -38,6 +38,20 @@ public:
         ForEachBeside(count, work, beside, Count());
     }
 
+    // As ForEachBeside with every helper, but the calling thread does not wait for a helper that has stopped
+    // in the middle of a call, as one may when the system gives its processor to another: once nothing is
+    // left to hand out, it makes such a call again itself, and returns without waiting for the first. So
+    // `work(index, copy)` writes only what belongs to its copy, 0 for the first call of an index and 1 for
+    // the calling thread's repeat of it, and IsRepeated tells which an index's result is. A helper left
+    // behind goes on with what its copy reads and writes, and with `work`, which the loop keeps, until
+    // Settle returns; a failure of its call is then dropped.
+    void ForEachRepeating(std::size_t count, std::function<void(std::size_t, int)> work,
+                          const std::function<void()>& beside);
+    // Of the last loop of ForEachRepeating: whether `index`'s result is the calling thread's repeat.
+    bool IsRepeated(std::size_t index) const;
+    // Returns once no helper is left in a call of ForEachRepeating's.
+    void Settle();
+
     // Wakes the helpers to look for a loop, which takes tens of microseconds for one that slept. They look
     // for a fraction of a millisecond, so a caller that will share work within that, and has other work
     // first, calls this before that.
@@ -48,9 +62,9 @@ public:
     std::chrono::nanoseconds Waited() const;
 
 private:
+    struct Loop;
     struct Shared;
-    void Run(std::size_t count, const std::function<void(std::size_t)>& work, int helpers,
-             const std::function<void()>* beside);
+    void Run(const std::shared_ptr<Loop>& loop, int helpers, const std::function<void()>* beside);
     std::unique_ptr<Shared> _shared;
 };
 

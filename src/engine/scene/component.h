@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -72,7 +73,8 @@ private:
     bool _takesSteps = true;
     bool _takesLateSteps = true;
     // What the draw walk makes of it, kept here so that each frame need not look its type up again.
-    std::uint8_t _drawRole = 0;
+    // Atomic, since helpers walking the same part of the tree may both learn it.
+    std::atomic<std::uint8_t> _drawRole = 0;
 };
 
 }  // namespace gh

@@ -24,14 +24,18 @@ public:
     static void Declare(Declaration<Drawable>& d);
 
     // Called only for frames that are drawn, once for each camera that sees it. It must change nothing that
-    // the game can observe.
+    // the game can observe, nor anything that the frame's walk reads of any drawable or node, since a helper
+    // left behind may still be walking while the main thread draws.
     virtual void Draw(DrawList& list) = 0;
     // Whether Draw reads only this drawable, its node and the world's time, and adds quads without making
     // glyphs or textures: then it may run on another thread, beside others of its kind and beside the main
-    // thread drawing the rest, whose Draw must therefore write nothing that such a drawable reads.
+    // thread drawing the rest, whose Draw must therefore write nothing that such a drawable reads. It may
+    // also be called twice for one frame at once, into two lists, when the main thread draws again what a
+    // helper that seems stopped was drawing, and that helper's call may go on until the frame is painted.
     virtual bool DrawsAlone() const { return false; }
     // Whether Draw would add nothing in this frame, told quickly from this drawable and the clock alone: then
-    // Draw is not called. It is asked by the walk of the frame, which may run on another thread.
+    // Draw is not called. It is asked of every drawable by the walk of the frame, which runs on helpers too,
+    // may ask twice at once, and may still be asking while the main thread draws this one.
     virtual bool IsBlank() const { return false; }
 
     SortingLayer sortingLayer = SortingLayer::Default;

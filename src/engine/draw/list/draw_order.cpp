@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <numeric>
 
 #include "engine/draw/drawables/sprite_mask.h"
@@ -118,6 +119,7 @@ Rect Placement::ScreenClip(const Affine& worldToScreen) const {
 }
 
 std::span<const DrawOrder::Pass> DrawOrder::Collect() {
+    Settle();
     _passes.clear();
 
     // The helpers wake while this thread walks down to where the tree is shared out.
@@ -126,19 +128,36 @@ std::span<const DrawOrder::Pass> DrawOrder::Collect() {
     views.FitCanvases();
     _partCount = 0;
     Visit(World::Current().Root(), {}, nullptr);
-    std::vector<Part*> shared;
-    for (Part& part : std::span(_parts).first(_partCount)) {
-        if (part.subtree) shared.push_back(&part);
+    // Each part that is shared out may be walked again, by this thread into a part of its own, when its
+    // helper seems stopped; the loop keeps what its calls read, and a helper left so keeps its part until the
+    // helpers settle.
+    std::vector<std::pair<Part*, Part*>> shared;
+    std::vector<std::size_t> sharedAt;
+    for (std::size_t i = 0; i < _partCount; ++i) {
+        Part& part = *_parts[i];
+        if (!part.subtree) continue;
+        if (_repeats.size() == shared.size()) _repeats.push_back(std::make_unique<Part>());
+        Part& repeat = *_repeats[shared.size()];
+        Reset(repeat, part.subtree, part.placement);
+        shared.emplace_back(&part, &repeat);
+        sharedAt.push_back(i);
     }
     if (!shared.empty()) {
-        _helpers->ForEach(shared.size(), [&](std::size_t i) {
-            Part& part = *shared[i];
-            CallGuarded([&] { Visit(*part.subtree, part.placement, &part); });
-        });
+        _helpers->ForEachRepeating(shared.size(),
+                                   [this, shared](std::size_t i, int copy) {
+                                       Part& part = copy == 0 ? *shared[i].first : *shared[i].second;
+                                       CallGuarded([&] { Visit(*part.subtree, part.placement, &part); });
+                                   },
+                                   {});
+        for (std::size_t i = 0; i < shared.size(); ++i) {
+            if (!_helpers->IsRepeated(i)) continue;
+            _lent.push_back(std::exchange(_parts[sharedAt[i]], std::move(_repeats[i])));
+            _repeats[i] = std::make_unique<Part>();
+        }
     }
     _wasShared = shared.size() > 1;
     _lastDrawableCount = 0;
-    for (const Part& part : Parts()) _lastDrawableCount += part.drawables.size();
+    for (const auto& part : Parts()) _lastDrawableCount += part->drawables.size();
     for (const Camera* camera : views.CamerasInOrder()) _passes.push_back(MakePass(camera));
     _passes.push_back(MakePass(nullptr));
     return _passes;
@@ -156,32 +175,42 @@ DrawOrder::Role DrawOrder::RoleOf(Component& component) {
                         : places                               ? Role::Placing
                                                                : Role::None;
     }
-    component._drawRole = static_cast<std::uint8_t>(entry->second);
+    component._drawRole.store(static_cast<std::uint8_t>(entry->second), std::memory_order_relaxed);
     return entry->second;
 }
 
 DrawOrder::Part& DrawOrder::NewPart(const Node* subtree, const Placement& placement) {
-    if (_partCount == _parts.size()) _parts.emplace_back();
-    Part& part = _parts[_partCount++];
+    if (_partCount == _parts.size()) _parts.push_back(std::make_unique<Part>());
+    Part& part = *_parts[_partCount++];
+    Reset(part, subtree, placement);
+    return part;
+}
+
+void DrawOrder::Reset(Part& part, const Node* subtree, const Placement& placement) {
     part.subtree = subtree;
     part.placement = placement;
     part.drawables.clear();
     part.sortings.clear();
     part.masks.clear();
-    return part;
+}
+
+// Also when nothing was lent: a loop that failed after leaving a helper behind lent nothing.
+void DrawOrder::Settle() {
+    if (_helpers) _helpers->Settle();
+    _lent.clear();
 }
 
 void DrawOrder::Visit(const Node& node, Placement placement, Part* part) {
     EnterNode(placement, node);
     const bool isOwn = part == nullptr;
     if (isOwn)
-        part = _partCount > 0 && !_parts[_partCount - 1].subtree ? &_parts[_partCount - 1]
-                                                                 : &NewPart(nullptr, {});
+        part = _partCount > 0 && !_parts[_partCount - 1]->subtree ? _parts[_partCount - 1].get()
+                                                                  : &NewPart(nullptr, {});
     const std::size_t firstDrawable = part->drawables.size();
     for (const auto& component : node.Components()) {
         if (!component->IsShown()) continue;
-        const Role role =
-            component->_drawRole != 0 ? static_cast<Role>(component->_drawRole) : RoleOf(*component);
+        const std::uint8_t known = component->_drawRole.load(std::memory_order_relaxed);
+        const Role role = known != 0 ? static_cast<Role>(known) : RoleOf(*component);
         if (role == Role::Drawable) {
             part->drawables.push_back({static_cast<Drawable*>(component.get()), {}});
         } else if (role == Role::Mask) {
@@ -222,7 +251,8 @@ DrawOrder::Pass DrawOrder::MakePass(const Camera* camera) const {
     std::vector<const Placed<Drawable>*> seen;
     std::vector<Drawing> drawings;
     std::vector<std::uint64_t> keys;
-    for (const Part& part : Parts()) {
+    for (const auto& owned : Parts()) {
+        const Part& part = *owned;
         for (const auto& placed : part.masks) {
             if (placed.placement.IsDrawnBy(camera)) pass.masks.push_back(&placed);
         }

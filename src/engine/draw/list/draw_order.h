@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <span>
@@ -68,9 +69,15 @@ public:
 
     // With helpers, the walk gives the children of a node that has many to them, in the same order.
     explicit DrawOrder(HelperThreads* helpers = nullptr) : _helpers(helpers) {}
+    ~DrawOrder() { Settle(); }
+    DrawOrder(const DrawOrder&) = delete;
+    DrawOrder& operator=(const DrawOrder&) = delete;
 
     // Of the current world. They hold until the tree changes or this is called again.
     std::span<const Pass> Collect();
+    // Returns once no helper is walking for the last Collect, which may leave one so; the tree must not
+    // change before then.
+    void Settle();
 
 private:
     enum class Role : std::uint8_t { Unknown, None, Drawable, Mask, Placing };
@@ -99,12 +106,16 @@ private:
     // Into `part`; with none, into the calling thread's, which may hand subtrees to the helpers.
     void Visit(const Node& node, Placement placement, Part* part);
     Part& NewPart(const Node* subtree, const Placement& placement);
+    static void Reset(Part& part, const Node* subtree, const Placement& placement);
     Pass MakePass(const Camera* camera) const;
     // Those of the last walk, in tree order. A pass points into them.
-    std::span<const Part> Parts() const { return std::span(_parts).first(_partCount); }
+    std::span<const std::unique_ptr<Part>> Parts() const { return std::span(_parts).first(_partCount); }
 
     HelperThreads* _helpers;
-    std::vector<Part> _parts;  // kept, with what they hold, so that their memory is reused
+    // Kept, with what they hold, so that their memory is reused.
+    std::vector<std::unique_ptr<Part>> _parts;
+    std::vector<std::unique_ptr<Part>> _repeats;  // one for each part shared out
+    std::vector<std::unique_ptr<Part>> _lent;     // to helpers left walking, until Settle
     std::size_t _partCount = 0;
     std::size_t _lastDrawableCount = 0;
     bool _wasShared = false;  // the last walk

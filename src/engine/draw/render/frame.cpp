@@ -1,6 +1,7 @@
 #include "engine/draw/render/frame.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/base/helper_threads.h"
 #include "engine/base/prefetch.h"
@@ -23,16 +24,26 @@ DrawList::Context ContextOf(const Camera* camera, const Affine& view, const Plac
     return {worldToScreen, placement.toWorld, alpha, placement.ScreenClip(worldToScreen), mask};
 }
 
-DrawList::Context ContextOf(const DrawOrder::Pass& source, const Affine& view,
-                            const DrawOrder::Placed<Drawable>& placed) {
-    const MaskInteraction mask =
-        source.masks.empty() ? MaskInteraction::None : placed.component->maskInteraction;
-    return ContextOf(source.camera, view, placed.placement, placed.placement.alpha, mask);
-}
-
 }  // namespace
 
+Frame::~Frame() {
+    Settle();
+}
+
+DrawList::Context Frame::ContextIn(const View& view, const DrawOrder::Placed<Drawable>& placed) {
+    const MaskInteraction mask = view.isMasked ? placed.component->maskInteraction : MaskInteraction::None;
+    return ContextOf(view.camera, view.worldToScreen, placed.placement, placed.placement.alpha, mask);
+}
+
+// Also when nothing was lent: a loop that failed after leaving a helper behind lent nothing.
+void Frame::Settle() {
+    _order.Settle();
+    if (_helpers) _helpers->Settle();
+    _lent.clear();
+}
+
 void Frame::Build() {
+    Settle();
     _size = World::Current().ScreenSize();
     _list.Clear(_size);
     _passes.clear();
@@ -57,7 +68,7 @@ void Frame::Add(const DrawOrder::Pass& source) {
         for (std::size_t i = 0; i < source.drawables.size(); ++i) {
             if (!source.drawings[i].isDrawn) continue;
             const auto* placed = source.drawables[i];
-            _list.Begin(ContextOf(source, view, *placed));
+            _list.Begin(ContextIn(View{camera, view, !source.masks.empty()}, *placed));
             CallGuarded([&] { placed->component->Draw(_list); });
         }
     }
@@ -67,8 +78,9 @@ void Frame::Add(const DrawOrder::Pass& source) {
 bool Frame::DrawApart(const DrawOrder::Pass& source, const Affine& view) {
     _aside.clear();
     _inTurn.clear();
+    _inTurnDrawables.clear();
     // What is left in the lists would keep its pictures from being freed.
-    _drawnInTurn.Clear(_size);
+    _drawnInTurn.list.Clear(_size);
     const int helpers = _helpers ? _helpers->Count() : 0;
     if (helpers > 0) {
         std::optional<bool> wasAlone;
@@ -87,40 +99,76 @@ bool Frame::DrawApart(const DrawOrder::Pass& source, const Affine& view) {
     // A few shares for each thread, so that one that starts late or draws slowly does not hold the rest up.
     const std::size_t shares =
         _aside.empty() ? 0 : std::min<std::size_t>(_aside.size(), 8 * static_cast<std::size_t>(helpers + 1));
-    if (_shares.size() < shares) _shares.resize(shares);
-    for (DrawList& unused : std::span(_shares).subspan(shares)) unused.Clear(_size);
+    while (_shares.size() < shares) _shares.push_back(std::make_unique<Share>());
+    for (const auto& unused : std::span(_shares).subspan(shares)) {
+        unused->first.list.Clear(_size);
+        unused->repeat.list.Clear(_size);
+    }
     if (shares == 0 || !_helpers) return false;
-    _helpers->ForEachBeside(
+
+    // The work is kept by the loop, and may outlive this call on a helper left behind: it holds what it
+    // reads.
+    std::vector<Share*> work(shares);
+    for (std::size_t share = 0; share < shares; ++share) {
+        Share& taken = *_shares[share];
+        work[share] = &taken;
+        const std::size_t first = _aside.size() * share / shares;
+        const std::size_t end = _aside.size() * (share + 1) / shares;
+        taken.drawables.clear();
+        for (const Apart& apart : std::span(_aside).subspan(first, end - first))
+            taken.drawables.push_back(apart.placed);
+        taken.repeat.list.Clear(_size);
+    }
+    const View seen{source.camera, view, !source.masks.empty()};
+    for (const Apart& apart : _inTurn) _inTurnDrawables.push_back(apart.placed);
+    _helpers->ForEachRepeating(
         shares,
-        [&](std::size_t share) {
-            DrawList& list = _shares[share];
-            list.Clear(_size);
-            const std::size_t first = _aside.size() * share / shares;
-            const std::size_t end = _aside.size() * (share + 1) / shares;
-            DrawInto(list, std::span(_aside).subspan(first, end - first), source, view);
+        [work = std::move(work), seen, size = _size](std::size_t share, int copy) {
+            Share& taken = *work[share];
+            Output& output = copy == 0 ? taken.first : taken.repeat;
+            output.list.Clear(size);
+            DrawInto(output, taken.drawables, seen);
         },
-        [&] { DrawInto(_drawnInTurn, _inTurn, source, view); });
+        [&] { DrawInto(_drawnInTurn, _inTurnDrawables, seen); });
+
+    for (std::size_t i = 0; i < _inTurn.size(); ++i) {
+        _inTurn[i].list = &_drawnInTurn.list;
+        _inTurn[i].drawn = std::move(_drawnInTurn.drawn[i]);
+    }
+    for (std::size_t share = 0; share < shares; ++share) {
+        const bool isRepeated = _helpers->IsRepeated(share);
+        Output& output = isRepeated ? _shares[share]->repeat : _shares[share]->first;
+        const std::size_t first = _aside.size() * share / shares;
+        for (std::size_t i = 0; i < output.drawn.size(); ++i) {
+            _aside[first + i].list = &output.list;
+            _aside[first + i].drawn = std::move(output.drawn[i]);
+        }
+        // Its helper may still be drawing into the first; the repeat is joined from where it lies.
+        if (isRepeated) _lent.push_back(std::exchange(_shares[share], std::make_unique<Share>()));
+    }
     return true;
 }
 
-void Frame::DrawInto(DrawList& list, std::span<Apart> drawables, const DrawOrder::Pass& source,
-                     const Affine& view) {
+void Frame::DrawInto(Output& output, std::span<const DrawOrder::Placed<Drawable>* const> drawables,
+                     const View& view) {
+    output.drawn.resize(drawables.size());
     for (std::size_t i = 0; i < drawables.size(); ++i) {
         // After the walk the drawables are in other threads' caches or in none, and waiting for one after
         // another is most of the time that many small ones take; so it asks for those a few places ahead.
-        if (i + 4 < drawables.size()) Prefetch(drawables[i + 4].placed, sizeof(*drawables[i + 4].placed));
-        if (i + 2 < drawables.size()) Prefetch(drawables[i + 2].placed->component, kDrawableBytes);
-        Apart& drawn = drawables[i];
-        drawn.list = &list;
-        drawn.context = ContextOf(source, view, *drawn.placed);
-        list.Begin(drawn.context);
-        drawn.firstVertex = list.Vertices().size();
+        if (i + 4 < drawables.size()) Prefetch(drawables[i + 4], sizeof(*drawables[i + 4]));
+        if (i + 2 < drawables.size()) Prefetch(drawables[i + 2]->component, kDrawableBytes);
+        const DrawOrder::Placed<Drawable>& placed = *drawables[i];
+        Drawn& drawn = output.drawn[i];
+        drawn.context = ContextIn(view, placed);
+        output.list.Begin(drawn.context);
+        drawn.firstVertex = output.list.Vertices().size();
+        drawn.failure = nullptr;
         try {
-            drawn.placed->component->Draw(list);
+            placed.component->Draw(output.list);
         } catch (...) {
             drawn.failure = std::current_exception();
         }
-        drawn.endVertex = list.Vertices().size();
+        drawn.endVertex = output.list.Vertices().size();
     }
 }
 
@@ -134,10 +182,10 @@ void Frame::Join(const DrawOrder::Pass& source) {
         Aparts::iterator& first = isAside ? aside : inTurn;
         const auto end = EndOfRun(first, isAside ? _aside.end() : _inTurn.end());
         const Apart& last = end[-1];
-        _list.Begin(first->context);
-        _list.Append(*first->list, first->firstVertex, last.endVertex);
+        _list.Begin(first->drawn.context);
+        _list.Append(*first->list, first->drawn.firstVertex, last.drawn.endVertex);
         for (; first != end; ++first) {
-            if (first->failure) CallGuarded([&] { std::rethrow_exception(first->failure); });
+            if (first->drawn.failure) CallGuarded([&] { std::rethrow_exception(first->drawn.failure); });
         }
         while (drawables[i] != last.placed) ++i;
     }
@@ -147,8 +195,10 @@ Frame::Aparts::iterator Frame::EndOfRun(Aparts::iterator first, Aparts::iterator
     auto next = first + 1;
     for (; next != end; ++next) {
         const Apart& before = next[-1];
-        if (!next->followsLike || next->list != before.list || next->firstVertex != before.endVertex ||
-            next->context.clip != before.context.clip || next->context.mask != before.context.mask)
+        if (!next->followsLike || next->list != before.list ||
+            next->drawn.firstVertex != before.drawn.endVertex ||
+            next->drawn.context.clip != before.drawn.context.clip ||
+            next->drawn.context.mask != before.drawn.context.mask)
             break;
     }
     return next;

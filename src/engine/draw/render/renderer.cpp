@@ -41,14 +41,23 @@ struct Renderer::Device {
     void Draw(const std::function<void()>& aim) {
         const auto start = std::chrono::steady_clock::now();
         const auto waited = helpers.Waited();
-        frame.Build();
-        painter->Prepare(frame);
-        const auto preparing = std::chrono::steady_clock::now() - start;
-        const auto waiting = helpers.Waited() - waited;
-        aim();
-        statistics = painter->Paint(frame);
-        statistics.preparing = preparing;
-        statistics.waiting = waiting;
+        try {
+            frame.Build();
+            painter->Prepare(frame);
+            const auto preparing = std::chrono::steady_clock::now() - start;
+            const auto waiting = helpers.Waited() - waited;
+            aim();
+            statistics = painter->Paint(frame);
+            statistics.preparing = preparing;
+            statistics.waiting = waiting;
+        } catch (...) {
+            frame.Settle();
+            throw;
+        }
+        // Before the world may change.
+        const auto painted = std::chrono::steady_clock::now();
+        frame.Settle();
+        statistics.settling = std::chrono::steady_clock::now() - painted;
     }
 };
 

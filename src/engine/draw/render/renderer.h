@@ -36,6 +36,8 @@ struct DrawStatistics {
     std::chrono::nanoseconds preparing{};
     // Of that, waiting for the helper threads to finish their shares.
     std::chrono::nanoseconds waiting{};
+    // After painting, waiting for helpers that were left drawing.
+    std::chrono::nanoseconds settling{};
     // Spent in painting but not in SDL's calls: choosing what each draw call takes and keeping the mask.
     std::chrono::nanoseconds choosing{};
 };

@@ -62,20 +62,21 @@ void Frame::Add(const DrawOrder::Pass& source) {
         mask->component->DrawShape(_list);
     }
     pass.firstBatch = _list.EndBatch();
-    if (DrawApart(source, view)) {
+    const View seen{camera, view, !source.masks.empty()};
+    if (DrawApart(source, seen)) {
         Join(source);
     } else {
         for (std::size_t i = 0; i < source.drawables.size(); ++i) {
             if (!source.drawings[i].isDrawn) continue;
             const auto* placed = source.drawables[i];
-            _list.Begin(ContextIn(View{camera, view, !source.masks.empty()}, *placed));
+            _list.Begin(ContextIn(seen, *placed));
             CallGuarded([&] { placed->component->Draw(_list); });
         }
     }
     pass.endBatch = _list.EndBatch();
 }
 
-bool Frame::DrawApart(const DrawOrder::Pass& source, const Affine& view) {
+bool Frame::DrawApart(const DrawOrder::Pass& source, const View& seen) {
     _aside.clear();
     _inTurn.clear();
     _inTurnDrawables.clear();
@@ -100,10 +101,8 @@ bool Frame::DrawApart(const DrawOrder::Pass& source, const Affine& view) {
     const std::size_t shares =
         _aside.empty() ? 0 : std::min<std::size_t>(_aside.size(), 8 * static_cast<std::size_t>(helpers + 1));
     while (_shares.size() < shares) _shares.push_back(std::make_unique<Share>());
-    for (const auto& unused : std::span(_shares).subspan(shares)) {
-        unused->first.list.Clear(_size);
-        unused->repeat.list.Clear(_size);
-    }
+    // A share's repeat is always empty here: one that was drawn into went to `_lent`.
+    for (const auto& unused : std::span(_shares).subspan(shares)) unused->first.list.Clear(_size);
     if (shares == 0 || !_helpers) return false;
 
     // The work is kept by the loop, and may outlive this call on a helper left behind: it holds what it
@@ -117,9 +116,7 @@ bool Frame::DrawApart(const DrawOrder::Pass& source, const Affine& view) {
         taken.drawables.clear();
         for (const Apart& apart : std::span(_aside).subspan(first, end - first))
             taken.drawables.push_back(apart.placed);
-        taken.repeat.list.Clear(_size);
     }
-    const View seen{source.camera, view, !source.masks.empty()};
     for (const Apart& apart : _inTurn) _inTurnDrawables.push_back(apart.placed);
     _helpers->ForEachRepeating(
         shares,

@@ -79,7 +79,7 @@ private:
     void Add(const DrawOrder::Pass& source);
     // Fills `_aside` and `_inTurn` from the pass and draws them; false, with nothing drawn, when too few
     // may draw alone to be worth sharing out.
-    bool DrawApart(const DrawOrder::Pass& source, const Affine& view);
+    bool DrawApart(const DrawOrder::Pass& source, const View& seen);
     // Adds what was drawn apart to the frame's list, in the order of the pass.
     void Join(const DrawOrder::Pass& source);
     static DrawList::Context ContextIn(const View& view, const DrawOrder::Placed<Drawable>& placed);

@@ -414,42 +414,47 @@ TEST(HelperThreads, AHeldHelpersCallIsMadeAgainRatherThanWaitedFor) {
     constexpr std::size_t kCount = 24;
     HelperThreads helpers(3);
     const std::thread::id caller = std::this_thread::get_id();
-    for (const bool heldFails : {false, true}) {
-        std::array<std::array<std::atomic<int>, kCount>, 2> results{};
-        std::atomic<bool> isHolding = true;
-        std::atomic<std::size_t> held = kCount;
-        std::atomic<bool> released = false;
-        std::atomic<bool> heldEnded = false;
-        helpers.ForEachRepeating(
-            kCount,
-            [&](std::size_t i, int copy) {
-                ++results.at(copy).at(i);
-                if (std::this_thread::get_id() == caller || !isHolding.exchange(false)) return;
-                held = i;
-                YieldUntil([&] { return released.load(); });
-                heldEnded = true;
-                if (heldFails) throw std::runtime_error("held");
-            },
-            [&] { YieldUntil([&] { return held != kCount; }); });
-        ASSERT_NE(held, kCount) << "a helper took a call";
-        EXPECT_FALSE(heldEnded) << "the loop waited for its held helper";
-        EXPECT_TRUE(helpers.IsRepeated(held));
-        // Meanwhile another loop goes on without it.
-        std::atomic<int> done = 0;
-        helpers.ForEach(100, [&](std::size_t) { ++done; });
-        EXPECT_EQ(done, 100);
-        released = true;
-        helpers.Settle();
-        EXPECT_TRUE(heldEnded);
-        EXPECT_EQ(results[0][held], 1);
-        // On a slow machine another may be made again too, before or after its first call began.
-        for (std::size_t i = 0; i < kCount; ++i) {
-            const bool isRepeated = helpers.IsRepeated(i);
-            EXPECT_EQ(results[isRepeated ? 1 : 0][i], 1) << i;
-            if (!isRepeated) EXPECT_EQ(results[1][i], 0) << i;
+    // Also when there are so many that each helper takes several at once: those of a held helper's run that
+    // it has not begun are made by the caller too.
+    for (const std::size_t count : {kCount, std::size_t{200}}) {
+        for (const bool heldFails : {false, true}) {
+            std::array<std::vector<std::atomic<int>>, 2> results{std::vector<std::atomic<int>>(count),
+                                                                 std::vector<std::atomic<int>>(count)};
+            std::atomic<bool> isHolding = true;
+            std::atomic<std::size_t> held = count;
+            std::atomic<bool> released = false;
+            std::atomic<bool> heldEnded = false;
+            helpers.ForEachRepeating(
+                count,
+                [&](std::size_t i, int copy) {
+                    ++results.at(copy).at(i);
+                    if (std::this_thread::get_id() == caller || !isHolding.exchange(false)) return;
+                    held = i;
+                    YieldUntil([&] { return released.load(); });
+                    heldEnded = true;
+                    if (heldFails) throw std::runtime_error("held");
+                },
+                [&] { YieldUntil([&] { return held != count; }); });
+            ASSERT_NE(held, count) << "a helper took a call";
+            EXPECT_FALSE(heldEnded) << "the loop waited for its held helper";
+            EXPECT_TRUE(helpers.IsRepeated(held));
+            // Meanwhile another loop goes on without it.
+            std::atomic<int> done = 0;
+            helpers.ForEach(100, [&](std::size_t) { ++done; });
+            EXPECT_EQ(done, 100);
+            released = true;
+            helpers.Settle();
+            EXPECT_TRUE(heldEnded);
+            EXPECT_EQ(results[0][held], 1);
+            // On a slow machine another may be made again too, before or after its first call began.
+            for (std::size_t i = 0; i < count; ++i) {
+                const bool isRepeated = helpers.IsRepeated(i);
+                EXPECT_EQ(results[isRepeated ? 1 : 0][i], 1) << count << " " << i;
+                if (!isRepeated) EXPECT_EQ(results[1][i], 0) << count << " " << i;
+            }
+            // A dropped failure stays dropped.
+            EXPECT_NO_THROW(helpers.ForEachRepeating(count, [](std::size_t, int) {}, {}));
         }
-        // A dropped failure stays dropped.
-        EXPECT_NO_THROW(helpers.ForEachRepeating(kCount, [](std::size_t, int) {}, {}));
     }
 
     // A failure of a call that counts is thrown once the loop has ended, and the next loop is whole; with no

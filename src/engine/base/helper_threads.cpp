@@ -25,6 +25,9 @@ constexpr std::chrono::microseconds kLookForLoops{300};
 // has stopped is mostly stopped for milliseconds. Not the calling thread's longest, which may be one in which
 // it was stopped itself.
 constexpr std::chrono::microseconds kLeastStop{100};
+// A repeating loop over many small calls hands them out in runs, about this many for each thread, since
+// taking each one alone is felt when they are hundreds.
+constexpr std::size_t kRunsForEachThread = 8;
 
 // What each index of a repeating loop has come to.
 enum class State : std::uint8_t {
@@ -52,6 +55,7 @@ struct HelperThreads::Loop {
     std::function<void(std::size_t, int)> repeating;         // or this, kept
     std::size_t count = 0;
     std::atomic<std::size_t> next = 0;
+    std::size_t run = 1;           // how many indices a thread takes at once
     int invited = 0;               // how many helpers may still join it; under the mutex
     std::atomic<int> working = 0;  // helpers that joined it and have not left; changed under the mutex
     std::exception_ptr failure;    // the first; under the mutex
@@ -90,31 +94,42 @@ struct HelperThreads::Shared {
     Clock::duration TakeTurns(Loop& loop) {
         Clock::duration took{};
         int calls = 0;
-        for (std::size_t i = loop.next++; i < loop.count; i = loop.next++) {
-            const auto start = Clock::now();
-            if (!loop.repeating) {
-                try {
-                    (*loop.work)(i);
-                } catch (...) {
-                    Fail(loop, nullptr);
+        for (std::size_t first = loop.next.fetch_add(loop.run); first < loop.count;
+             first = loop.next.fetch_add(loop.run)) {
+            // Those of a run not yet begun are Free to the calling thread, which may make them itself.
+            for (std::size_t i = first; i < std::min(first + loop.run, loop.count) && !loop.failed; ++i) {
+                const auto start = Clock::now();
+                if (TakeTurn(loop, i, start)) {
+                    took += Clock::now() - start;
+                    ++calls;
                 }
-                continue;
             }
-            loop.begun[i] = start.time_since_epoch().count();
-            State free = State::Free;
-            if (!loop.states[i].compare_exchange_strong(free, State::Running)) continue;
-            try {
-                loop.repeating(i, 0);
-            } catch (...) {
-                Fail(loop, &loop.states[i]);
-                continue;
-            }
-            State running = State::Running;
-            loop.states[i].compare_exchange_strong(running, State::Done);
-            took += Clock::now() - start;
-            ++calls;
         }
         return calls > 0 ? took / calls : took;
+    }
+
+    // Whether it made a repeating loop's first call of `i` and it returned.
+    bool TakeTurn(Loop& loop, std::size_t i, Clock::time_point start) {
+        if (!loop.repeating) {
+            try {
+                (*loop.work)(i);
+            } catch (...) {
+                Fail(loop, nullptr);
+            }
+            return false;
+        }
+        loop.begun[i] = start.time_since_epoch().count();
+        State free = State::Free;
+        if (!loop.states[i].compare_exchange_strong(free, State::Running)) return false;
+        try {
+            loop.repeating(i, 0);
+        } catch (...) {
+            Fail(loop, &loop.states[i]);
+            return false;
+        }
+        State running = State::Running;
+        loop.states[i].compare_exchange_strong(running, State::Done);
+        return true;
     }
 
     void Serve(const std::stop_token& stop) {
@@ -236,6 +251,8 @@ void HelperThreads::ForEachRepeating(std::size_t count, std::function<void(std::
     loop->count = count;
     loop->states = std::vector<std::atomic<State>>(count);
     loop->begun = std::vector<std::atomic<std::int64_t>>(count);
+    loop->run =
+        std::max<std::size_t>(1, count / (kRunsForEachThread * static_cast<std::size_t>(Count() + 1)));
     _shared->lastRepeating = loop;
     Run(loop, static_cast<int>(std::min<std::size_t>(Count(), count)), &beside);
 }

@@ -182,9 +182,12 @@ void DrawList::Push(const Sprite& sprite, const GlyphPage* glyphs, const Quad& o
 
     OpenBatchFor(sprite, glyphs);
     const auto bytes = Premultiplied(color, blend);
-    for (std::size_t i = 0; i < 4; ++i) {
-        _vertices.push_back({{onScreen[i].x, _screenHeight - onScreen[i].y}, bytes, uv[i]});
-    }
+    // Grown once for the four, since a busy frame adds thousands.
+    const std::size_t first = _vertices.size();
+    _vertices.resize(first + 4);
+    Vertex* const to = _vertices.data() + first;
+    for (std::size_t i = 0; i < 4; ++i)
+        to[i] = {{onScreen[i].x, _screenHeight - onScreen[i].y}, bytes, uv[i]};
     _batches.back().vertexCount += 4;
 }
 

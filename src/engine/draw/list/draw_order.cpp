@@ -120,7 +120,7 @@ Rect Placement::ScreenClip(const Affine& worldToScreen) const {
 
 std::span<const DrawOrder::Pass> DrawOrder::Collect() {
     Settle();
-    _passes.clear();
+    _passCount = 0;
 
     // The helpers wake while this thread walks down to where the tree is shared out.
     if (_helpers && _wasShared) _helpers->Rouse();
@@ -158,9 +158,9 @@ std::span<const DrawOrder::Pass> DrawOrder::Collect() {
     _wasShared = shared.size() > 1;
     _lastDrawableCount = 0;
     for (const auto& part : Parts()) _lastDrawableCount += part->drawables.size();
-    for (const Camera* camera : views.CamerasInOrder()) _passes.push_back(MakePass(camera));
-    _passes.push_back(MakePass(nullptr));
-    return _passes;
+    for (const Camera* camera : views.CamerasInOrder()) MakePass(camera);
+    MakePass(nullptr);
+    return std::span(_passes).first(_passCount);
 }
 
 DrawOrder::Role DrawOrder::RoleOf(Component& component) {
@@ -246,11 +246,17 @@ void DrawOrder::Visit(const Node& node, Placement placement, Part* part) {
     }
 }
 
-DrawOrder::Pass DrawOrder::MakePass(const Camera* camera) const {
-    Pass pass{camera, {}, {}, {}};
-    std::vector<const Placed<Drawable>*> seen;
-    std::vector<Drawing> drawings;
-    std::vector<std::uint64_t> keys;
+void DrawOrder::MakePass(const Camera* camera) {
+    if (_passCount == _passes.size()) _passes.emplace_back();
+    Pass& pass = _passes[_passCount++];
+    pass.camera = camera;
+    pass.drawables.clear();
+    pass.drawings.clear();
+    pass.masks.clear();
+    auto& [seen, drawings, keys, distinct, order, slots, next] = _making;
+    seen.clear();
+    drawings.clear();
+    keys.clear();
     for (const auto& owned : Parts()) {
         const Part& part = *owned;
         for (const auto& placed : part.masks) {
@@ -266,24 +272,24 @@ DrawOrder::Pass DrawOrder::MakePass(const Camera* camera) const {
         }
     }
     // Equals stay in tree order. A frame has few different keys, so it counts them rather than sorting all.
-    std::vector<std::uint64_t> distinct;
+    distinct.clear();
     for (std::size_t i = 0; i < keys.size() && distinct.size() <= kMostCountedKeys; ++i) {
         if (i > 0 && keys[i] == keys[i - 1]) continue;
         const auto at = std::ranges::lower_bound(distinct, keys[i]);
         if (at == distinct.end() || *at != keys[i]) distinct.insert(at, keys[i]);
     }
     if (distinct.size() > kMostCountedKeys) {
-        std::vector<std::size_t> order(seen.size());
+        order.resize(seen.size());
         std::iota(order.begin(), order.end(), std::size_t{0});
         std::ranges::stable_sort(order, {}, [&](std::size_t i) { return keys[i]; });
         for (const std::size_t i : order) {
             pass.drawables.push_back(seen[i]);
             pass.drawings.push_back(drawings[i]);
         }
-        return pass;
+        return;
     }
-    std::vector<std::size_t> slots(keys.size());
-    std::vector<std::size_t> next(distinct.size() + 1);
+    slots.resize(keys.size());
+    next.assign(distinct.size() + 1, 0);
     for (std::size_t i = 0; i < keys.size(); ++i) {
         slots[i] =
             i > 0 && keys[i] == keys[i - 1]
@@ -299,7 +305,6 @@ DrawOrder::Pass DrawOrder::MakePass(const Camera* camera) const {
         pass.drawables[at] = seen[i];
         pass.drawings[at] = drawings[i];
     }
-    return pass;
 }
 
 }  // namespace gh

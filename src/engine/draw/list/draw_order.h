@@ -107,7 +107,8 @@ private:
     void Visit(const Node& node, Placement placement, Part* part);
     Part& NewPart(const Node* subtree, const Placement& placement);
     static void Reset(Part& part, const Node* subtree, const Placement& placement);
-    Pass MakePass(const Camera* camera) const;
+    // Adds the next of `_passes`.
+    void MakePass(const Camera* camera);
     // Those of the last walk, in tree order. A pass points into them.
     std::span<const std::unique_ptr<Part>> Parts() const { return std::span(_parts).first(_partCount); }
 
@@ -119,7 +120,18 @@ private:
     std::size_t _partCount = 0;
     std::size_t _lastDrawableCount = 0;
     bool _wasShared = false;  // the last walk
+    // The first `_passCount` are the last walk's; all keep their memory, as does what makes them.
     std::vector<Pass> _passes;
+    std::size_t _passCount = 0;
+    struct Making {
+        std::vector<const Placed<Drawable>*> seen;
+        std::vector<Drawing> drawings;
+        std::vector<std::uint64_t> keys;
+        std::vector<std::uint64_t> distinct;
+        std::vector<std::size_t> order;
+        std::vector<std::size_t> slots;
+        std::vector<std::size_t> next;
+    } _making;
     // Remembered for each type, because a cast that fails compares the names of types, and then on each
     // component, which saves the look-up.
     std::unordered_map<const std::type_info*, Role> _roles;

@@ -232,6 +232,7 @@ std::optional<SDL_Rect> Painter::OpaquePixelsOf(std::size_t quad, const SDL_Rect
     const auto [texture, isMissing] = _textures.Quads()[quad];
     if (opaqueUv.size.x <= 0 || opaqueUv.size.y <= 0 || !texture || isMissing) return {};
     const std::span<const DrawList::Vertex> corners = _textures.Vertices().subspan(quad * 4, 4);
+    const std::span<const Vec2> uvs = _textures.Uvs().subspan(quad * 4, 4);
     if (std::ranges::any_of(corners, [](const DrawList::Vertex& corner) { return corner.color[3] != 255; }))
         return {};
     const auto [low, high] = BoundsOf(corners);
@@ -248,12 +249,12 @@ std::optional<SDL_Rect> Painter::OpaquePixelsOf(std::size_t quad, const SDL_Rect
     for (int axis = 0; axis < 2; ++axis) {
         std::optional<float> atLow;
         std::optional<float> atHigh;
-        for (const DrawList::Vertex& corner : corners) {
-            const float at = corner.position[axis];
+        for (std::size_t corner = 0; corner < corners.size(); ++corner) {
+            const float at = corners[corner].position[axis];
             if (at != low[axis] && at != high[axis]) return {};
             std::optional<float>& uv = at == low[axis] ? atLow : atHigh;
-            if (uv && *uv != corner.uv[axis]) return {};
-            uv = corner.uv[axis];
+            if (uv && *uv != uvs[corner][axis]) return {};
+            uv = uvs[corner][axis];
         }
         if (!atLow || !atHigh || *atLow == *atHigh) return {};
         uvAtLow[axis] = *atLow;
@@ -454,12 +455,14 @@ void Painter::PaintTrimmed(std::size_t quad, const SDL_Rect& clip) {
 void Painter::DrawGeometry(SDL_Texture* texture, std::size_t first, int quadCount,
                            std::span<const int> indices) {
     const DrawList::Vertex& vertex = _textures.Vertices()[first * 4];
+    const Vec2& uv = _textures.Uvs()[first * 4];
     constexpr int kStride = sizeof(vertex);
+    constexpr int kUvStride = sizeof(uv);
     InSdl([&] {
         if (texture) SDL_SetTextureBlendMode(texture, PremultipliedBlend());
         SDL_RenderGeometryRaw(_renderer, texture, &vertex.position.x, kStride,
-                              reinterpret_cast<const SDL_Color*>(vertex.color.data()), kStride, &vertex.uv.x,
-                              kStride, quadCount * 4, indices.data(), static_cast<int>(indices.size()),
+                              reinterpret_cast<const SDL_Color*>(vertex.color.data()), kStride, &uv.x,
+                              kUvStride, quadCount * 4, indices.data(), static_cast<int>(indices.size()),
                               sizeof(int));
     });
     ++_statistics.drawCalls;

@@ -117,7 +117,8 @@ void Textures::Prepare(const DrawList& list) {
     for (const auto& page : ahead) {
         for (int halvings = 0; halvings < kSizes; ++halvings) Use(page, halvings);
     }
-    _vertices.assign(list.Vertices().begin(), list.Vertices().end());
+    _vertices = list.Vertices();
+    _uvs.resize(_vertices.size());
     const std::size_t quadCount = _vertices.size() / 4;
     _quads.assign(quadCount, {});
     _pictureOfQuad.assign(quadCount, nullptr);
@@ -167,10 +168,10 @@ void Textures::Prepare(const DrawList& list) {
 
     ForQuads([&](std::size_t quad) {
         const Picture* picture = _pictureOfQuad[quad];
-        if (!picture) return;
-        _quads[quad] = {picture->texture, !picture->texture};
-        for (DrawList::Vertex& vertex : std::span(_vertices).subspan(quad * 4, 4)) {
-            vertex.uv = picture->uv.min + picture->uv.size * vertex.uv;
+        if (picture) _quads[quad] = {picture->texture, !picture->texture};
+        for (std::size_t vertex = quad * 4; vertex < quad * 4 + 4; ++vertex) {
+            const Vec2 uv = _vertices[vertex].uv;
+            _uvs[vertex] = picture ? picture->uv.min + picture->uv.size * uv : uv;
         }
     });
 }

@@ -35,10 +35,13 @@ public:
     Textures(SDL_Renderer& renderer, HelperThreads* helpers);
     ~Textures();
 
-    // Loads what the list lacks, and frees what can be spared. What it gives holds until the next call.
+    // Loads what the list lacks, and frees what can be spared. What it gives holds until the next call, and
+    // while the list is not changed.
     void Prepare(const DrawList& list);
-    // The list's vertices, with their places in the textures; and a texture for each four of them.
+    // The list's vertices, which the list holds; each one's place in its texture; and a texture for each
+    // four of them.
     std::span<const DrawList::Vertex> Vertices() const { return _vertices; }
+    std::span<const Vec2> Uvs() const { return _uvs; }
     std::span<const Placed> Quads() const { return _quads; }
     // Of the pictures that are loaded.
     std::size_t Bytes() const;
@@ -121,7 +124,8 @@ private:
     std::size_t _ownBytes = 0;
     std::int64_t _now = 0;  // counts the calls of Prepare
 
-    std::vector<DrawList::Vertex> _vertices;
+    std::span<const DrawList::Vertex> _vertices;
+    std::vector<Vec2> _uvs;
     std::vector<Placed> _quads;
     std::vector<const Picture*> _pictureOfQuad;
     std::vector<const AtlasPage*> _pageOfQuad;

@@ -446,6 +446,12 @@ TEST(HelperThreads, AHeldHelpersCallIsMadeAgainRatherThanWaitedFor) {
             helpers.Settle();
             EXPECT_TRUE(heldEnded);
             EXPECT_EQ(results[0][held], 1);
+            // With three helpers, 200 make runs of six; the held call is the first of its helper's run, whose
+            // next one waits behind it and is made by the caller.
+            if (count > kCount) {
+                EXPECT_TRUE(helpers.IsRepeated(held + 1));
+                EXPECT_EQ(results[0][held + 1], 0);
+            }
             // On a slow machine another may be made again too, before or after its first call began.
             for (std::size_t i = 0; i < count; ++i) {
                 const bool isRepeated = helpers.IsRepeated(i);

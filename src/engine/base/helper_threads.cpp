@@ -62,7 +62,8 @@ struct HelperThreads::Loop {
     std::atomic<bool> failed = false;
     // Of a repeating loop, for each index.
     std::vector<std::atomic<State>> states;
-    std::vector<std::atomic<std::int64_t>> begun;  // when its first call was taken, or 0
+    // For the first index of each run, when the last first call of that run was taken, or 0.
+    std::vector<std::atomic<std::int64_t>> begun;
 };
 
 struct HelperThreads::Shared {
@@ -108,6 +109,9 @@ struct HelperThreads::Shared {
         return calls > 0 ? took / calls : took;
     }
 
+    // The first index of the run that holds `i`.
+    static std::size_t RunOf(const Loop& loop, std::size_t i) { return i / loop.run * loop.run; }
+
     // Whether it made a repeating loop's first call of `i` and it returned.
     bool TakeTurn(Loop& loop, std::size_t i, Clock::time_point start) {
         if (!loop.repeating) {
@@ -118,7 +122,7 @@ struct HelperThreads::Shared {
             }
             return false;
         }
-        loop.begun[i] = start.time_since_epoch().count();
+        loop.begun[RunOf(loop, i)] = start.time_since_epoch().count();
         State free = State::Free;
         if (!loop.states[i].compare_exchange_strong(free, State::Running)) return false;
         try {
@@ -178,8 +182,10 @@ struct HelperThreads::Shared {
                 State state = loop.states[i];
                 if (state == State::Done || state == State::Repeated) continue;
                 isDone = false;
-                // One taken but not yet begun is timed from now on.
-                const std::int64_t since = std::max<std::int64_t>(loop.begun[i], outOfWork);
+                // Each is timed from its run's last call taken, or from now on if that was earlier: so those
+                // of a run that a helper goes on through are left to it, and the rest of a stopped one's are
+                // made too.
+                const std::int64_t since = std::max<std::int64_t>(loop.begun[RunOf(loop, i)], outOfWork);
                 if (Now() - since < stop || !loop.states[i].compare_exchange_strong(state, State::Repeated))
                     continue;
                 const auto start = Clock::now();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <exception>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -43,10 +44,6 @@ void Pause() {
 #endif
 }
 
-std::int64_t Now() {
-    return Clock::now().time_since_epoch().count();
-}
-
 }  // namespace
 
 // One call of ForEach or its kin. A repeating loop outlives it while a helper that was left behind is in it.
@@ -63,7 +60,7 @@ struct HelperThreads::Loop {
     // Of a repeating loop, for each index.
     std::vector<std::atomic<State>> states;
     // For the first index of each run, when the last first call of that run was taken, or 0.
-    std::vector<std::atomic<std::int64_t>> begun;
+    std::vector<std::atomic<Clock::rep>> begun;
 };
 
 struct HelperThreads::Shared {
@@ -99,9 +96,8 @@ struct HelperThreads::Shared {
              first = loop.next.fetch_add(loop.run)) {
             // Those of a run not yet begun are Free to the calling thread, which may make them itself.
             for (std::size_t i = first; i < std::min(first + loop.run, loop.count) && !loop.failed; ++i) {
-                const auto start = Clock::now();
-                if (TakeTurn(loop, i, start)) {
-                    took += Clock::now() - start;
+                if (const std::optional<Clock::duration> call = TakeTurn(loop, i)) {
+                    took += *call;
                     ++calls;
                 }
             }
@@ -112,28 +108,29 @@ struct HelperThreads::Shared {
     // The first index of the run that holds `i`.
     static std::size_t RunOf(const Loop& loop, std::size_t i) { return i / loop.run * loop.run; }
 
-    // Whether it made a repeating loop's first call of `i` and it returned.
-    bool TakeTurn(Loop& loop, std::size_t i, Clock::time_point start) {
+    // How long a repeating loop's first call of `i` took, if it made that call and it returned.
+    std::optional<Clock::duration> TakeTurn(Loop& loop, std::size_t i) {
         if (!loop.repeating) {
             try {
                 (*loop.work)(i);
             } catch (...) {
                 Fail(loop, nullptr);
             }
-            return false;
+            return {};
         }
+        const auto start = Clock::now();
         loop.begun[RunOf(loop, i)] = start.time_since_epoch().count();
         State free = State::Free;
-        if (!loop.states[i].compare_exchange_strong(free, State::Running)) return false;
+        if (!loop.states[i].compare_exchange_strong(free, State::Running)) return {};
         try {
             loop.repeating(i, 0);
         } catch (...) {
             Fail(loop, &loop.states[i]);
-            return false;
+            return {};
         }
         State running = State::Running;
         loop.states[i].compare_exchange_strong(running, State::Done);
-        return true;
+        return Clock::now() - start;
     }
 
     void Serve(const std::stop_token& stop) {
@@ -172,9 +169,8 @@ struct HelperThreads::Shared {
 
     // Makes again each first call that a helper has been in for too long, until every index is done.
     void Repeat(Loop& loop, Clock::duration ownMean) {
-        const std::int64_t outOfWork = Now();
-        const std::int64_t stop =
-            std::chrono::nanoseconds(std::max<Clock::duration>(kLeastStop, 4 * ownMean)).count();
+        const Clock::time_point outOfWork = Clock::now();
+        const Clock::duration stop = std::max<Clock::duration>(kLeastStop, 4 * ownMean);
         Clock::duration repeating{};
         for (bool isDone = false; !isDone && !loop.failed;) {
             isDone = true;
@@ -185,8 +181,10 @@ struct HelperThreads::Shared {
                 // Each is timed from its run's last call taken, or from now on if that was earlier: so those
                 // of a run that a helper goes on through are left to it, and the rest of a stopped one's are
                 // made too.
-                const std::int64_t since = std::max<std::int64_t>(loop.begun[RunOf(loop, i)], outOfWork);
-                if (Now() - since < stop || !loop.states[i].compare_exchange_strong(state, State::Repeated))
+                const Clock::time_point since =
+                    std::max(Clock::time_point(Clock::duration(loop.begun[RunOf(loop, i)])), outOfWork);
+                if (Clock::now() - since < stop ||
+                    !loop.states[i].compare_exchange_strong(state, State::Repeated))
                     continue;
                 const auto start = Clock::now();
                 try {
@@ -200,7 +198,7 @@ struct HelperThreads::Shared {
             // only until it makes the calls itself.
             if (!isDone) Pause();
         }
-        waited += std::chrono::nanoseconds(Now() - outOfWork) - repeating;
+        waited += Clock::now() - outOfWork - repeating;
     }
 };
 
@@ -256,7 +254,7 @@ void HelperThreads::ForEachRepeating(std::size_t count, std::function<void(std::
     loop->repeating = std::move(work);
     loop->count = count;
     loop->states = std::vector<std::atomic<State>>(count);
-    loop->begun = std::vector<std::atomic<std::int64_t>>(count);
+    loop->begun = std::vector<std::atomic<Clock::rep>>(count);
     loop->run =
         std::max<std::size_t>(1, count / (kRunsForEachThread * static_cast<std::size_t>(Count() + 1)));
     _shared->lastRepeating = loop;

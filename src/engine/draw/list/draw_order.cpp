@@ -240,7 +240,8 @@ void DrawOrder::Visit(const Node& node, Placement placement, Part* part) {
         if (sharesOut && !LeadsToMany(*child)) {
             NewPart(child.get(), placement);
         } else {
-            // Parts may move as more are made, so the calling thread's is found again below.
+            // What the calling thread meets after a part shared out goes into a part after it, so its own is
+            // found again below.
             Visit(*child, placement, isOwn ? nullptr : part);
         }
     }

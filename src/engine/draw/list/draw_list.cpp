@@ -147,7 +147,8 @@ void DrawList::Begin(const Context& context) {
     SetTransform(context.toWorld);
 }
 
-void DrawList::Append(const DrawList& part, std::size_t firstVertex, std::size_t endVertex) {
+void DrawList::AppendRoom(const DrawList& part, std::size_t firstVertex, std::size_t endVertex,
+                          std::vector<Copy>& copies) {
     endVertex = std::min(endVertex, part._vertices.size());
     if (firstVertex >= endVertex || part._batches.empty() || part._batches.front().firstVertex > firstVertex)
         return;
@@ -157,10 +158,23 @@ void DrawList::Append(const DrawList& part, std::size_t firstVertex, std::size_t
         const std::size_t from = std::max(batch->firstVertex, firstVertex);
         const std::size_t to = std::min(batch->firstVertex + batch->vertexCount, endVertex);
         OpenBatchFor(batch->sprite, batch->glyphs);
-        const auto vertices = std::span(part._vertices).subspan(from, to - from);
-        _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
+        const std::size_t at = _vertices.size();
+        _vertices.resize(at + (to - from));
         _batches.back().vertexCount += to - from;
+        // One copy for the run, whose batches follow one another in both lists.
+        Copy* const last = copies.empty() ? nullptr : &copies.back();
+        if (last && last->from == &part && last->fromVertex + last->count == from &&
+            last->toVertex + last->count == at) {
+            last->count += to - from;
+        } else if (to > from) {
+            copies.push_back({&part, from, at, to - from});
+        }
     }
+}
+
+void DrawList::CopyIn(const Copy& copy) {
+    std::copy_n(copy.from->_vertices.begin() + static_cast<std::ptrdiff_t>(copy.fromVertex), copy.count,
+                _vertices.begin() + static_cast<std::ptrdiff_t>(copy.toVertex));
 }
 
 std::size_t DrawList::EndBatch() {

@@ -2,8 +2,11 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/base/geometry.h"
@@ -13,6 +16,24 @@
 namespace gh {
 
 class GlyphPage;
+
+// Leaves what a vector grows by as it is, where a plain one fills it with zeros.
+template <class T>
+struct DefaultInitAllocator : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = DefaultInitAllocator<U>;
+    };
+    using std::allocator<T>::allocator;
+    template <class U>
+    void construct(U* at) noexcept(std::is_nothrow_default_constructible_v<U>) {
+        ::new (static_cast<void*>(at)) U;
+    }
+    template <class U, class... Args>
+    void construct(U* at, Args&&... args) {
+        ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+    }
+};
 
 enum class Blend { Normal, Additive };
 void ReadField(const Value& value, Blend& out, const FieldContext&);
@@ -77,9 +98,20 @@ public:
 
     void Clear(Vec2 screenSize);
     void Begin(const Context& context);
+    // Vertices of another list that AppendRoom has made room for, and where they go.
+    struct Copy {
+        const DrawList* from = nullptr;
+        std::size_t fromVertex = 0;
+        std::size_t toVertex = 0;
+        std::size_t count = 0;
+    };
     // Adds the quads of `part` whose vertices run from `firstVertex` up to `endVertex`, as if they had been
     // added here. They must have been added to `part`, of this list's size, with this list's present context.
-    void Append(const DrawList& part, std::size_t firstVertex, std::size_t endVertex);
+    // Their vertices are left to CopyIn, which may be called on other threads, each with its own copies,
+    // before anything else reads or changes either list; until then their room holds nothing.
+    void AppendRoom(const DrawList& part, std::size_t firstVertex, std::size_t endVertex,
+                    std::vector<Copy>& copies);
+    void CopyIn(const Copy& copy);
     // Makes the next quad begin a batch, and gives that batch's index.
     std::size_t EndBatch();
     std::span<const Vertex> Vertices() const { return _vertices; }
@@ -97,7 +129,8 @@ private:
     std::optional<Rect> _crop;
     float _screenHeight = 0;
     bool _isBatchOpen = false;
-    std::vector<Vertex> _vertices;
+    // Grown without being filled first, since what grows it fills it at once.
+    std::vector<Vertex, DefaultInitAllocator<Vertex>> _vertices;
     std::vector<Batch> _batches;
 };
 

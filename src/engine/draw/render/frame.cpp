@@ -17,6 +17,8 @@ constexpr std::size_t kFewestAside = 16;
 // About the size of a particle system, the largest of the drawables that are drawn apart: most of it is read
 // to draw one.
 constexpr std::size_t kDrawableBytes = 448;
+// Fewer are copied by the calling thread alone.
+constexpr std::size_t kVerticesWorthAThread = 2000;
 
 DrawList::Context ContextOf(const Camera* camera, const Affine& view, const Placement& placement, float alpha,
                             MaskInteraction mask) {
@@ -170,6 +172,7 @@ void Frame::DrawInto(Output& output, std::span<const DrawOrder::Placed<Drawable>
 }
 
 void Frame::Join(const DrawOrder::Pass& source) {
+    _copies.clear();
     auto aside = _aside.begin();
     auto inTurn = _inTurn.begin();
     const auto& drawables = source.drawables;
@@ -180,12 +183,41 @@ void Frame::Join(const DrawOrder::Pass& source) {
         const auto end = EndOfRun(first, isAside ? _aside.end() : _inTurn.end());
         const Apart& last = end[-1];
         _list.Begin(first->drawn.context);
-        _list.Append(*first->list, first->drawn.firstVertex, last.drawn.endVertex);
+        _list.AppendRoom(*first->list, first->drawn.firstVertex, last.drawn.endVertex, _copies);
         for (; first != end; ++first) {
             if (first->drawn.failure) CallGuarded([&] { std::rethrow_exception(first->drawn.failure); });
         }
         while (drawables[i] != last.placed) ++i;
     }
+    CopyIn();
+}
+
+// The lists drawn apart are mostly in the caches of the helpers that drew them, and copying from several at
+// once is quicker than one after another.
+void Frame::CopyIn() {
+    if (_copies.empty()) return;
+    // The copies fill the room after the first one, in order.
+    const std::size_t base = _copies.front().toVertex;
+    const std::size_t vertices = _copies.back().toVertex + _copies.back().count - base;
+    const std::size_t shares =
+        _helpers ? std::min<std::size_t>(vertices / kVerticesWorthAThread, _helpers->Count() + 1) : 0;
+    if (shares < 2) {
+        for (const DrawList::Copy& copy : _copies) _list.CopyIn(copy);
+        return;
+    }
+    // Each share copies an even stretch of the room, whichever copies it crosses.
+    _helpers->ForEach(shares, [&](std::size_t share) {
+        const std::size_t from = base + vertices * share / shares;
+        const std::size_t to = base + vertices * (share + 1) / shares;
+        // The first that ends after `from`.
+        auto copy = std::ranges::upper_bound(_copies, from, {},
+                                             [](const DrawList::Copy& c) { return c.toVertex + c.count; });
+        for (; copy != _copies.end() && copy->toVertex < to; ++copy) {
+            const std::size_t first = std::max(copy->toVertex, from);
+            const std::size_t end = std::min(copy->toVertex + copy->count, to);
+            _list.CopyIn({copy->from, copy->fromVertex + (first - copy->toVertex), first, end - first});
+        }
+    });
 }
 
 Frame::Aparts::iterator Frame::EndOfRun(Aparts::iterator first, Aparts::iterator end) {

@@ -82,6 +82,8 @@ private:
     bool DrawApart(const DrawOrder::Pass& source, const View& seen);
     // Adds what was drawn apart to the frame's list, in the order of the pass.
     void Join(const DrawOrder::Pass& source);
+    // Fills the room that Join made.
+    void CopyIn();
     static DrawList::Context ContextIn(const View& view, const DrawOrder::Placed<Drawable>& placed);
     static void DrawInto(Output& output, std::span<const DrawOrder::Placed<Drawable>* const> drawables,
                          const View& view);
@@ -100,6 +102,7 @@ private:
     std::vector<std::unique_ptr<Share>> _lent;  // to helpers left drawing, until Settle
     std::vector<const DrawOrder::Placed<Drawable>*> _inTurnDrawables;
     Output _drawnInTurn;
+    std::vector<DrawList::Copy> _copies;
 };
 
 }  // namespace gh

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
+#include <map>
 
 #include "engine/draw/drawables/image.h"
 #include "engine/draw/drawables/sprite_mask.h"
@@ -397,6 +398,50 @@ TEST_F(DrawTest, PicturesShareASheetWithoutTouchingAtAnySize) {
     EXPECT_EQ(shot.At(50, 9), (Color{1, 1, 1, 1}));
     const Color blend = shot.At(55, 10);
     for (const float channel : {blend.r, blend.g, blend.b}) EXPECT_NEAR(channel, 0.5f, 0.02f);
+}
+
+// Enough quads for the textures' work to be shared out among helpers: one batch of a page drawn at two sizes,
+// which the shares cut through, then a batch for each quad, and each quad must find the picture of its own.
+TEST_F(DrawTest, ThousandsOfQuadsEachFindTheirPictureAtTheirSize) {
+    Resize({240, 90});
+    Node& top = Build("");
+    const auto page = [&](const std::string& name, Color colour) {
+        return std::make_shared<AtlasPage>(
+            AtlasPage{name, 12, 12, Saved(name, Painted({12, 12}, [&](int, int) { return colour; }))});
+    };
+    const auto sprite = [](const std::shared_ptr<AtlasPage>& from, float part) {
+        return Sprite(std::make_shared<SpriteData>(
+            SpriteData{.sourceRect = {{}, {3, 3}}, .uv = {{0, 0}, {part, part}}, .page = from}));
+    };
+    const auto red = page("red", {1, 0, 0, 1});
+    // Twelve texels across three pixels are halved once; six are not.
+    const Sprite reds[] = {sprite(red, 1), sprite(red, 0.5f)};
+    const Sprite others[] = {sprite(page("green", {0, 1, 0, 1}), 1), sprite(page("blue", {0, 0, 1, 1}), 1)};
+    for (int row = 0; row < 30; ++row) {
+        for (int column = 0; column < 80; ++column) {
+            Node& node = top.AddChild("Cell");
+            node.SetLocalPosition({-118.5f + 3.0f * column, -43.5f + 3.0f * row});
+            node.Add<SpriteRenderer>().sprite = row < 15 ? reds[column % 2] : others[column % 2];
+        }
+    }
+    const Screenshot shot = TakeScreenshot();
+    ASSERT_GE(world.State<Renderer>().Statistics().quads, 2400);
+    std::map<std::string, int> cells;
+    for (int y = 1; y < 90; y += 3) {
+        for (int x = 1; x < 240; x += 3) {
+            const Color c = shot.At(x, y);
+            // Green and blue take turns along each row.
+            const std::string name = c == Color{1, 0, 0, 1} ? "red"
+                                     : c == (x / 3 % 2 ? Color{0, 0, 1, 1} : Color{0, 1, 0, 1})
+                                         ? "green or blue"
+                                         : "wrong";
+            ++cells[name];
+        }
+    }
+    EXPECT_EQ(cells, (std::map<std::string, int>{{"green or blue", 1200}, {"red", 1200}}));
+    // The red page at two sizes, the others at one.
+    EXPECT_EQ(world.State<Renderer>().Statistics().pictureBytes,
+              std::size_t{4} * (14 * 14 + 8 * 8 + 2 * 8 * 8));
 }
 
 TEST_F(DrawTest, PicturesThatAreNoLongerShownDoNotPileUp) {

@@ -7,6 +7,7 @@
 #include <stb/stb_rect_pack.h>
 
 #include <algorithm>
+#include <atomic>
 #include <glm/geometric.hpp>
 
 #include "engine/base/helper_threads.h"
@@ -120,34 +121,34 @@ void Textures::Prepare(const DrawList& list) {
     _vertices = list.Vertices();
     _uvs.resize(_vertices.size());
     const std::size_t quadCount = _vertices.size() / 4;
-    _quads.assign(quadCount, {});
-    _pictureOfQuad.assign(quadCount, nullptr);
-    _pageOfQuad.assign(quadCount, nullptr);
+    _quads.resize(quadCount);
+    _pictureOfQuad.resize(quadCount);
     _halvingsOfQuad.resize(quadCount);
-    for (const DrawList::Batch& batch : list.Batches()) {
-        SDL_Texture* const glyphs = batch.glyphs ? Of(*batch.glyphs) : nullptr;
-        const AtlasPage* const page = batch.sprite.Page().get();
-        for (std::size_t quad = batch.firstVertex / 4; quad < (batch.firstVertex + batch.vertexCount) / 4;
-             ++quad) {
-            _quads[quad] = {glyphs, batch.glyphs && !glyphs};
-            _pageOfQuad[quad] = page;
-        }
-    }
-    ForQuads([&](std::size_t quad) {
-        if (const AtlasPage* page = _pageOfQuad[quad])
-            _halvingsOfQuad[quad] = HalvingsFor(&_vertices[quad * 4], *page, kSizes - 1);
-    });
     _batchPictures.clear();
     for (const DrawList::Batch& batch : list.Batches()) {
-        const auto& page = batch.sprite.Page();
-        if (!page) continue;
-        // The quads of a batch share a page, and mostly a size too.
-        BatchPictures& pictures = _batchPictures.emplace_back(
-            BatchPictures{batch.firstVertex / 4, (batch.firstVertex + batch.vertexCount) / 4});
-        for (std::size_t quad = pictures.firstQuad; quad < pictures.endQuad; ++quad) {
-            Picture*& picture = pictures.bySize.at(static_cast<std::size_t>(_halvingsOfQuad[quad]));
-            if (!picture) picture = &Use(page, _halvingsOfQuad[quad]);
-            _pictureOfQuad[quad] = picture;
+        SDL_Texture* const glyphs = batch.glyphs ? Of(*batch.glyphs) : nullptr;
+        _batchPictures.push_back({.firstQuad = batch.firstVertex / 4,
+                                  .endQuad = (batch.firstVertex + batch.vertexCount) / 4,
+                                  .page = batch.sprite.Page(),
+                                  .glyphs = {glyphs, batch.glyphs && !glyphs}});
+    }
+    // The sizes that each batch's quads are drawn at, and then their pictures. The quads of a batch share a
+    // page, and mostly a size too.
+    ForQuads([&](std::size_t first, std::size_t end) {
+        ForBatchesOf(first, end, [&](BatchPictures& batch, std::size_t from, std::size_t to) {
+            if (!batch.page) return;
+            unsigned sizes = 0;
+            for (std::size_t quad = from; quad < to; ++quad) {
+                const int halvings = HalvingsFor(&_vertices[quad * 4], *batch.page, kSizes - 1);
+                _halvingsOfQuad[quad] = halvings;
+                sizes |= 1u << halvings;
+            }
+            std::atomic_ref(batch.sizes).fetch_or(sizes, std::memory_order_relaxed);
+        });
+    });
+    for (BatchPictures& batch : _batchPictures) {
+        for (int halvings = 0; halvings < kSizes; ++halvings) {
+            if (batch.sizes & 1u << halvings) batch.bySize.at(halvings) = &Use(batch.page, halvings);
         }
     }
     _quietFrames = _wanted.empty() && !_hasNewGlyphs ? std::min(_quietFrames + 1, kQuietFramesForSpare) : 0;
@@ -156,7 +157,6 @@ void Textures::Prepare(const DrawList& list) {
     // Once this frame has taken what it wanted, so that what is left over has not been wanted yet.
     ReadAhead(PicturesAhead::Instance().TakeFollowing());
     FreeOldest();
-    ListOwnQuads();
     // Making a texture as large as a glyph page is slow, and the frame that fills a page is mostly one that
     // opens a window full of text; so the next page's is made ahead, once the screen has been still for a
     // while. A frame that merely loads nothing may be the one that makes a window.
@@ -166,14 +166,26 @@ void Textures::Prepare(const DrawList& list) {
         _quietFrames = 0;
     }
 
-    ForQuads([&](std::size_t quad) {
-        const Picture* picture = _pictureOfQuad[quad];
-        if (picture) _quads[quad] = {picture->texture, !picture->texture};
-        for (std::size_t vertex = quad * 4; vertex < quad * 4 + 4; ++vertex) {
+    ForQuads([&](std::size_t first, std::size_t end) {
+        std::fill(_quads.begin() + static_cast<std::ptrdiff_t>(first),
+                  _quads.begin() + static_cast<std::ptrdiff_t>(end), Placed{});
+        std::fill(_pictureOfQuad.begin() + static_cast<std::ptrdiff_t>(first),
+                  _pictureOfQuad.begin() + static_cast<std::ptrdiff_t>(end), nullptr);
+        ForBatchesOf(first, end, [&](const BatchPictures& batch, std::size_t from, std::size_t to) {
+            for (std::size_t quad = from; quad < to; ++quad) {
+                const Picture* picture =
+                    batch.page ? batch.bySize.at(static_cast<std::size_t>(_halvingsOfQuad[quad])) : nullptr;
+                _pictureOfQuad[quad] = picture;
+                _quads[quad] = picture ? Placed{picture->texture, !picture->texture} : batch.glyphs;
+            }
+        });
+        for (std::size_t vertex = first * 4; vertex < end * 4; ++vertex) {
+            const Picture* picture = _pictureOfQuad[vertex / 4];
             const Vec2 uv = _vertices[vertex].uv;
             _uvs[vertex] = picture ? picture->uv.min + picture->uv.size * uv : uv;
         }
     });
+    ListOwnQuads();
 }
 
 // Few batches have a picture of their own, and only theirs are looked through.
@@ -189,18 +201,28 @@ void Textures::ListOwnQuads() {
     }
 }
 
-void Textures::ForQuads(const std::function<void(std::size_t)>& work) const {
+void Textures::ForQuads(const std::function<void(std::size_t, std::size_t)>& work) const {
     const std::size_t quadCount = _quads.size();
     const std::size_t shares =
         _helpers ? std::min<std::size_t>(quadCount / kQuadsWorthAThread, _helpers->Count() + 1) : 0;
     if (shares < 2) {
-        for (std::size_t quad = 0; quad < quadCount; ++quad) work(quad);
+        work(0, quadCount);
         return;
     }
     _helpers->ForEach(shares, [&](std::size_t share) {
-        for (std::size_t quad = quadCount * share / shares; quad < quadCount * (share + 1) / shares; ++quad)
-            work(quad);
+        work(quadCount * share / shares, quadCount * (share + 1) / shares);
     });
+}
+
+template <class Work>
+void Textures::ForBatchesOf(std::size_t first, std::size_t end, const Work& work) {
+    // The first batch that ends after `first`.
+    auto batch = std::ranges::upper_bound(_batchPictures, first, {}, &BatchPictures::endQuad);
+    for (; batch != _batchPictures.end() && batch->firstQuad < end; ++batch) {
+        const std::size_t from = std::max(batch->firstQuad, first);
+        const std::size_t to = std::min(batch->endQuad, end);
+        if (from < to) work(*batch, from, to);
+    }
 }
 
 std::size_t Textures::Bytes() const {

@@ -73,10 +73,13 @@ private:
         std::size_t uploadedGlyphs = 0;
         int clearedRows = 0;  // from the top
     };
-    // The pictures that a batch's quads are drawn from, one for each size.
+    // The pictures that a batch's quads are drawn from, one for each size; or its glyphs.
     struct BatchPictures {
         std::size_t firstQuad = 0;
         std::size_t endQuad = 0;
+        std::shared_ptr<const AtlasPage> page;
+        Placed glyphs;
+        unsigned sizes = 0;  // a bit for each size that its quads are drawn at
         std::array<Picture*, kSizes> bySize{};
     };
     struct Wanted {
@@ -104,8 +107,12 @@ private:
     std::optional<Reading> TakeReading(const Wanted& wanted);
     void LoadWanted();
     void ListOwnQuads();
-    // Calls `work` for every quad of the frame, sharing them out among the helpers when they are many.
-    void ForQuads(const std::function<void(std::size_t)>& work) const;
+    // Calls `work` for stretches of the frame's quads that cover them all, sharing them out among the
+    // helpers when they are many.
+    void ForQuads(const std::function<void(std::size_t first, std::size_t end)>& work) const;
+    // Calls `work(batch, from, to)` for the quads of each batch that lie in the stretch.
+    template <class Work>
+    void ForBatchesOf(std::size_t first, std::size_t end, const Work& work);
     // Into `made` where it is given, is of the pixels' size and the picture is not put on the sheet.
     void Upload(const Wanted& wanted, const Pixels& pixels, SdlHandle<SDL_Texture> made);
     SDL_Texture* Of(const GlyphPage& page);
@@ -128,7 +135,6 @@ private:
     std::vector<Vec2> _uvs;
     std::vector<Placed> _quads;
     std::vector<const Picture*> _pictureOfQuad;
-    std::vector<const AtlasPage*> _pageOfQuad;
     std::vector<int> _halvingsOfQuad;
     std::vector<BatchPictures> _batchPictures;
     std::vector<std::size_t> _ownQuads;

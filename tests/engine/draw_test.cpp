@@ -400,8 +400,11 @@ TEST_F(DrawTest, PicturesShareASheetWithoutTouchingAtAnySize) {
     for (const float channel : {blend.r, blend.g, blend.b}) EXPECT_NEAR(channel, 0.5f, 0.02f);
 }
 
-// Enough quads for the textures' work to be shared out among helpers: one batch of a page drawn at two sizes,
-// which the shares cut through, then a batch for each quad, and each quad must find the picture of its own.
+// Enough quads for the textures' work to be shared out among the helpers, on a machine that has them, in two
+// stretches of 1,200: a batch for each quad, then one batch of a page drawn at one size in the first stretch
+// and at another in the second, then a batch for each again. Each quad must find its own page's picture, and
+// each size of a page must be made that a quad is drawn at; as the sizes of a page look alike, the bytes made
+// tell them.
 TEST_F(DrawTest, ThousandsOfQuadsEachFindTheirPictureAtTheirSize) {
     Resize({240, 90});
     Node& top = Build("");
@@ -421,7 +424,8 @@ TEST_F(DrawTest, ThousandsOfQuadsEachFindTheirPictureAtTheirSize) {
         for (int column = 0; column < 80; ++column) {
             Node& node = top.AddChild("Cell");
             node.SetLocalPosition({-118.5f + 3.0f * column, -43.5f + 3.0f * row});
-            node.Add<SpriteRenderer>().sprite = row < 15 ? reds[column % 2] : others[column % 2];
+            node.Add<SpriteRenderer>().sprite =
+                row < 8 || row >= 23 ? others[column % 2] : reds[row < 15 ? 0 : 1];
         }
     }
     const Screenshot shot = TakeScreenshot();

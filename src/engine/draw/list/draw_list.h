@@ -30,7 +30,7 @@ struct DefaultInitAllocator : std::allocator<T> {
         ::new (static_cast<void*>(at)) U;
     }
     template <class U, class... Args>
-    void construct(U* at, Args&&... args) {
+    void construct(U* at, Args&&... args) noexcept(std::is_nothrow_constructible_v<U, Args...>) {
         ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
     }
 };
@@ -107,11 +107,14 @@ public:
     };
     // Adds the quads of `part` whose vertices run from `firstVertex` up to `endVertex`, as if they had been
     // added here. They must have been added to `part`, of this list's size, with this list's present context.
-    // Their vertices are left to CopyIn, which may be called on other threads, each with its own copies,
-    // before anything else reads or changes either list; until then their room holds nothing.
+    // Their vertices are left to CopyIn, which may be called on other threads, each with its own copies;
+    // until it is, their room holds no values, and nothing but AppendRoom may read or change either list.
+    // Reserve makes room enough first, so that the list's vertices do not move while some of them are
+    // unfilled.
     void AppendRoom(const DrawList& part, std::size_t firstVertex, std::size_t endVertex,
                     std::vector<Copy>& copies);
     void CopyIn(const Copy& copy);
+    void Reserve(std::size_t moreVertices) { _vertices.reserve(_vertices.size() + moreVertices); }
     // Makes the next quad begin a batch, and gives that batch's index.
     std::size_t EndBatch();
     std::span<const Vertex> Vertices() const { return _vertices; }
@@ -129,7 +132,7 @@ private:
     std::optional<Rect> _crop;
     float _screenHeight = 0;
     bool _isBatchOpen = false;
-    // Grown without being filled first, since what grows it fills it at once.
+    // Grown without being filled first: Push fills what it grows at once, and CopyIn what AppendRoom grows.
     std::vector<Vertex, DefaultInitAllocator<Vertex>> _vertices;
     std::vector<Batch> _batches;
 };

@@ -173,6 +173,13 @@ void Frame::DrawInto(Output& output, std::span<const DrawOrder::Placed<Drawable>
 
 void Frame::Join(const DrawOrder::Pass& source) {
     _copies.clear();
+    _failures.clear();
+    // Room for all at once, so that the list's vertices do not move while the room is unfilled.
+    std::size_t vertices = 0;
+    for (const Aparts* aparts : {&_aside, &_inTurn}) {
+        for (const Apart& apart : *aparts) vertices += apart.drawn.endVertex - apart.drawn.firstVertex;
+    }
+    _list.Reserve(vertices);
     auto aside = _aside.begin();
     auto inTurn = _inTurn.begin();
     const auto& drawables = source.drawables;
@@ -185,11 +192,13 @@ void Frame::Join(const DrawOrder::Pass& source) {
         _list.Begin(first->drawn.context);
         _list.AppendRoom(*first->list, first->drawn.firstVertex, last.drawn.endVertex, _copies);
         for (; first != end; ++first) {
-            if (first->drawn.failure) CallGuarded([&] { std::rethrow_exception(first->drawn.failure); });
+            if (first->drawn.failure) _failures.push_back(first->drawn.failure);
         }
         while (drawables[i] != last.placed) ++i;
     }
     CopyIn();
+    // Once the list is whole, whatever one of them throws.
+    for (const std::exception_ptr& failure : _failures) CallGuarded([&] { std::rethrow_exception(failure); });
 }
 
 // The lists drawn apart are mostly in the caches of the helpers that drew them, and copying from several at

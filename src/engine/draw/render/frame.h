@@ -103,6 +103,7 @@ private:
     std::vector<const DrawOrder::Placed<Drawable>*> _inTurnDrawables;
     Output _drawnInTurn;
     std::vector<DrawList::Copy> _copies;
+    std::vector<std::exception_ptr> _failures;  // of those joined
 };
 
 }  // namespace gh

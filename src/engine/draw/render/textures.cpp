@@ -121,15 +121,15 @@ void Textures::Prepare(const DrawList& list) {
     _vertices = list.Vertices();
     _uvs.resize(_vertices.size());
     const std::size_t quadCount = _vertices.size() / 4;
-    _quads.resize(quadCount);
-    _pictureOfQuad.resize(quadCount);
+    _quads.assign(quadCount, {});
+    _pictureOfQuad.assign(quadCount, nullptr);
     _halvingsOfQuad.resize(quadCount);
     _batchPictures.clear();
     for (const DrawList::Batch& batch : list.Batches()) {
         SDL_Texture* const glyphs = batch.glyphs ? Of(*batch.glyphs) : nullptr;
         _batchPictures.push_back({.firstQuad = batch.firstVertex / 4,
                                   .endQuad = (batch.firstVertex + batch.vertexCount) / 4,
-                                  .page = batch.sprite.Page(),
+                                  .page = batch.sprite.Page().get(),
                                   .glyphs = {glyphs, batch.glyphs && !glyphs}});
     }
     // The sizes that each batch's quads are drawn at, and then their pictures. The quads of a batch share a
@@ -146,9 +146,11 @@ void Textures::Prepare(const DrawList& list) {
             std::atomic_ref(batch.sizes).fetch_or(sizes, std::memory_order_relaxed);
         });
     });
-    for (BatchPictures& batch : _batchPictures) {
+    for (std::size_t i = 0; i < _batchPictures.size(); ++i) {
+        BatchPictures& batch = _batchPictures[i];
         for (int halvings = 0; halvings < kSizes; ++halvings) {
-            if (batch.sizes & 1u << halvings) batch.bySize.at(halvings) = &Use(batch.page, halvings);
+            if (batch.sizes & 1u << halvings)
+                batch.bySize.at(halvings) = &Use(list.Batches()[i].sprite.Page(), halvings);
         }
     }
     _quietFrames = _wanted.empty() && !_hasNewGlyphs ? std::min(_quietFrames + 1, kQuietFramesForSpare) : 0;
@@ -167,10 +169,6 @@ void Textures::Prepare(const DrawList& list) {
     }
 
     ForQuads([&](std::size_t first, std::size_t end) {
-        std::fill(_quads.begin() + static_cast<std::ptrdiff_t>(first),
-                  _quads.begin() + static_cast<std::ptrdiff_t>(end), Placed{});
-        std::fill(_pictureOfQuad.begin() + static_cast<std::ptrdiff_t>(first),
-                  _pictureOfQuad.begin() + static_cast<std::ptrdiff_t>(end), nullptr);
         ForBatchesOf(first, end, [&](const BatchPictures& batch, std::size_t from, std::size_t to) {
             for (std::size_t quad = from; quad < to; ++quad) {
                 const Picture* picture =

@@ -77,7 +77,7 @@ private:
     struct BatchPictures {
         std::size_t firstQuad = 0;
         std::size_t endQuad = 0;
-        std::shared_ptr<const AtlasPage> page;
+        const AtlasPage* page = nullptr;  // which the frame's list holds
         Placed glyphs;
         unsigned sizes = 0;  // a bit for each size that its quads are drawn at
         std::array<Picture*, kSizes> bySize{};

@@ -156,10 +156,11 @@ std::span<const DrawOrder::Pass> DrawOrder::Collect() {
         }
     }
     _wasShared = shared.size() > 1;
-    _lastDrawableCount = 0;
-    for (const auto& part : Parts()) _lastDrawableCount += part->drawables.size();
     for (const Camera* camera : views.CamerasInOrder()) MakePass(camera);
     MakePass(nullptr);
+    // Once making the passes has read the parts, which the helpers that walked them mostly hold.
+    _lastDrawableCount = 0;
+    for (const auto& part : Parts()) _lastDrawableCount += part->drawables.size();
     return std::span(_passes).first(_passCount);
 }
 
@@ -258,8 +259,16 @@ void DrawOrder::MakePass(const Camera* camera) {
     seen.clear();
     drawings.clear();
     keys.clear();
-    for (const auto& owned : Parts()) {
-        const Part& part = *owned;
+    const std::span<const std::unique_ptr<Part>> parts = Parts();
+    for (std::size_t at = 0; at < parts.size(); ++at) {
+        // The parts are many and small, each where the thread that walked it left it, and mostly in that
+        // thread's cache: so those a few places ahead are asked for, and then what they found.
+        if (at + 8 < parts.size()) Prefetch(parts[at + 8].get(), sizeof(Part));
+        if (at + 4 < parts.size()) {
+            const Part& ahead = *parts[at + 4];
+            Prefetch(ahead.sortings.data(), ahead.sortings.size() * sizeof(Sorting));
+        }
+        const Part& part = *parts[at];
         for (const auto& placed : part.masks) {
             if (placed.placement.IsDrawnBy(camera)) pass.masks.push_back(&placed);
         }

@@ -108,9 +108,9 @@ public:
     // Adds the quads of `part` whose vertices run from `firstVertex` up to `endVertex`, as if they had been
     // added here. They must have been added to `part`, of this list's size, with this list's present context.
     // Their vertices are left to CopyIn, which may be called on other threads, each with its own copies;
-    // until it is, their room holds no values, and nothing but AppendRoom may read or change either list.
-    // Reserve makes room enough first, so that the list's vertices do not move while some of them are
-    // unfilled.
+    // until it is, their room holds no values: nothing may read it, nothing but Begin and AppendRoom may
+    // change this list, and `part` must not change. Reserve makes room enough first, so that the list's
+    // vertices do not move while some of them are unfilled.
     void AppendRoom(const DrawList& part, std::size_t firstVertex, std::size_t endVertex,
                     std::vector<Copy>& copies);
     void CopyIn(const Copy& copy);

@@ -342,4 +342,18 @@ void HelperThreads::Run(const std::shared_ptr<Loop>& loop, int helpers, const st
     if (besideFailure) std::rethrow_exception(besideFailure);
 }
 
+void ForStretches(HelperThreads* helpers, std::size_t count, std::size_t fewestEach,
+                  const std::function<void(std::size_t first, std::size_t end)>& work) {
+    const std::size_t stretches =
+        helpers ? std::min<std::size_t>(count / std::max<std::size_t>(fewestEach, 1), helpers->Count() + 1)
+                : 0;
+    if (stretches < 2) {
+        work(0, count);
+        return;
+    }
+    helpers->ForEach(stretches, [&](std::size_t stretch) {
+        work(count * stretch / stretches, count * (stretch + 1) / stretches);
+    });
+}
+
 }  // namespace gh

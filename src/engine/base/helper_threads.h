@@ -68,4 +68,10 @@ private:
     std::unique_ptr<Shared> _shared;
 };
 
+// Calls `work(first, end)` for even stretches that together cover the indices below `count`, one for each
+// thread at most, and each of `fewestEach` or more: on the calling thread alone when there are no helpers or
+// too few indices for two stretches.
+void ForStretches(HelperThreads* helpers, std::size_t count, std::size_t fewestEach,
+                  const std::function<void(std::size_t first, std::size_t end)>& work);
+
 }  // namespace gh

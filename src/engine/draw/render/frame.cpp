@@ -208,16 +208,10 @@ void Frame::CopyIn() {
     // The copies fill the room after the first one, in order.
     const std::size_t base = _copies.front().toVertex;
     const std::size_t vertices = _copies.back().toVertex + _copies.back().count - base;
-    const std::size_t shares =
-        _helpers ? std::min<std::size_t>(vertices / kVerticesWorthAThread, _helpers->Count() + 1) : 0;
-    if (shares < 2) {
-        for (const DrawList::Copy& copy : _copies) _list.CopyIn(copy);
-        return;
-    }
-    // Each share copies an even stretch of the room, whichever copies it crosses.
-    _helpers->ForEach(shares, [&](std::size_t share) {
-        const std::size_t from = base + vertices * share / shares;
-        const std::size_t to = base + vertices * (share + 1) / shares;
+    // Each stretch of the room is copied from whichever copies it crosses.
+    ForStretches(_helpers, vertices, kVerticesWorthAThread, [&](std::size_t low, std::size_t high) {
+        const std::size_t from = base + low;
+        const std::size_t to = base + high;
         // The first that ends after `from`.
         auto copy = std::ranges::upper_bound(_copies, from, {},
                                              [](const DrawList::Copy& c) { return c.toVertex + c.count; });

@@ -134,7 +134,7 @@ void Textures::Prepare(const DrawList& list) {
     }
     // The sizes that each batch's quads are drawn at, and then their pictures. The quads of a batch share a
     // page, and mostly a size too.
-    ForQuads([&](std::size_t first, std::size_t end) {
+    ForStretches(_helpers, quadCount, kQuadsWorthAThread, [&](std::size_t first, std::size_t end) {
         ForBatchesOf(first, end, [&](BatchPictures& batch, std::size_t from, std::size_t to) {
             if (!batch.page) return;
             unsigned sizes = 0;
@@ -168,7 +168,7 @@ void Textures::Prepare(const DrawList& list) {
         _quietFrames = 0;
     }
 
-    ForQuads([&](std::size_t first, std::size_t end) {
+    ForStretches(_helpers, quadCount, kQuadsWorthAThread, [&](std::size_t first, std::size_t end) {
         ForBatchesOf(first, end, [&](const BatchPictures& batch, std::size_t from, std::size_t to) {
             for (std::size_t quad = from; quad < to; ++quad) {
                 const Picture* picture =
@@ -197,19 +197,6 @@ void Textures::ListOwnQuads() {
             if (_pictureOfQuad[quad]->own) _ownQuads.push_back(quad);
         }
     }
-}
-
-void Textures::ForQuads(const std::function<void(std::size_t, std::size_t)>& work) const {
-    const std::size_t quadCount = _quads.size();
-    const std::size_t shares =
-        _helpers ? std::min<std::size_t>(quadCount / kQuadsWorthAThread, _helpers->Count() + 1) : 0;
-    if (shares < 2) {
-        work(0, quadCount);
-        return;
-    }
-    _helpers->ForEach(shares, [&](std::size_t share) {
-        work(quadCount * share / shares, quadCount * (share + 1) / shares);
-    });
 }
 
 template <class Work>

@@ -107,9 +107,6 @@ private:
     std::optional<Reading> TakeReading(const Wanted& wanted);
     void LoadWanted();
     void ListOwnQuads();
-    // Calls `work` for stretches of the frame's quads that cover them all, sharing them out among the
-    // helpers when they are many.
-    void ForQuads(const std::function<void(std::size_t first, std::size_t end)>& work) const;
     // Calls `work(batch, from, to)` for the quads of each batch that lie in the stretch.
     template <class Work>
     void ForBatchesOf(std::size_t first, std::size_t end, const Work& work);

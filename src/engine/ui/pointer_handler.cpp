@@ -52,8 +52,10 @@ private:
     void Press(Vec2 point) {
         Release(false);
         _event = {point, {}, point};
-        _pressed = HandlerAt(point, &PointerHandler::TakesPresses);
-        _dragged = HandlerAt(point, &PointerHandler::TakesDrags);
+        // One hit test for both: each walks the whole tree.
+        const Graphic* hit = GraphicAt(point);
+        _pressed = HandlerOf(hit, &PointerHandler::TakesPresses);
+        _dragged = HandlerOf(hit, &PointerHandler::TakesDrags);
         Tell(_pressed, &PointerHandler::OnPointerDown);
     }
 
